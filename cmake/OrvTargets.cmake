@@ -1,0 +1,124 @@
+# How ORV's targets are put together.
+#
+# Sources are found by folder, so adding a file never means editing a build file:
+# - every folder under Platform/, Utils/ and Core/ that holds .cpp files (tests/ and
+#   benchmarks/ aside) becomes one object library, and all of them make ORVCoreU;
+# - every folder named tests/ becomes one GoogleTest executable run by CTest, unless it
+#   has a CMakeLists.txt of its own (for tests that need extra targets such as plug-ins).
+
+set(ORV_CORE_ROOTS Platform Utils Core)
+set(ORV_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <mutex> <string>
+    <string_view> <utility> <vector>)
+
+# Folders below ROOT that hold .cpp files, test and benchmark folders excluded.
+function(orv_source_folders root out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  set(dirs "")
+  foreach(f IN LISTS files)
+    if(f MATCHES "/(tests|benchmarks)/")
+      continue()
+    endif()
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  list(SORT dirs)
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+function(orv_target_name dir prefix out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  string(REGEX REPLACE "[^A-Za-z0-9]" "_" name ${rel})
+  set(${out} ${prefix}${name} PARENT_SCOPE)
+endfunction()
+
+# Usage requirements of ORV code: the repository root is the include root
+# ("Utils/Model/XML/XMLNode.h"), and the libraries ORV calls.
+add_library(orv_common INTERFACE)
+target_include_directories(orv_common INTERFACE ${CMAKE_SOURCE_DIR})
+target_link_libraries(orv_common INTERFACE
+  orv_warnings Threads::Threads ${CMAKE_DL_LIBS}
+  Boost::headers Boost::thread Boost::date_time Boost::system Boost::regex
+  EXPAT::EXPAT SQLite::SQLite3 ZLIB::ZLIB JPEG::JPEG PkgConfig::LIBZIP PkgConfig::SODIUM
+  orv_mbedcrypto orv_loki)
+target_compile_definitions(orv_common INTERFACE
+  ORV_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  ORV_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  ORV_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+
+function(orv_add_core_library)
+  add_library(ORVCoreU SHARED)
+  target_link_libraries(ORVCoreU PUBLIC orv_common)
+  set(pch_owner "")
+  foreach(root IN LISTS ORV_CORE_ROOTS)
+    orv_source_folders(${root} dirs)
+    foreach(d IN LISTS dirs)
+      orv_target_name(${d} "orv_" lib)
+      file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+      add_library(${lib} OBJECT ${srcs})
+      target_link_libraries(${lib} PUBLIC orv_common)
+      if(pch_owner STREQUAL "")
+        target_precompile_headers(${lib} PRIVATE ${ORV_PCH_HEADERS})
+        set(pch_owner ${lib})
+      else()
+        target_precompile_headers(${lib} REUSE_FROM ${pch_owner})
+      endif()
+      target_sources(ORVCoreU PRIVATE $<TARGET_OBJECTS:${lib}>)
+    endforeach()
+  endforeach()
+endfunction()
+
+# Shared helpers of the tests (temporary folders, log capture, ...), if any.
+function(orv_add_test_support)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/testsupport/*.cpp)
+  add_library(orv_test_support STATIC ${srcs})
+  target_link_libraries(orv_test_support PUBLIC ORVCoreU GTest::gmock)
+  target_compile_definitions(orv_test_support PUBLIC
+    ORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORV_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    ORV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+endfunction()
+
+# The environment every test runs in: a pinned locale and time zone, headless Qt.
+set(ORV_TEST_ENVIRONMENT LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen)
+
+# One GoogleTest executable from the .cpp files of a tests/ folder.
+function(orv_add_gtest dir)
+  orv_target_name(${dir} "test_" exe)
+  string(REGEX REPLACE "_tests$" "" exe ${exe})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${exe} ${srcs})
+  target_link_libraries(${exe} PRIVATE ORVCoreU orv_test_support GTest::gmock_main)
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${ORV_TEST_ENVIRONMENT}")
+endfunction()
+
+set(ORV_ALL_ROOTS Platform Utils Core App Monitoring DeviceFamily ktzdriverservice Admin
+    Languages ProductDef)
+
+function(orv_add_all_tests)
+  orv_add_test_support()
+  set(globs "")
+  foreach(root IN LISTS ORV_ALL_ROOTS)
+    list(APPEND globs ${CMAKE_SOURCE_DIR}/${root}/*.cpp ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)
+  endforeach()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${globs})
+  set(dirs "")
+  foreach(f IN LISTS files)
+    get_filename_component(d ${f} DIRECTORY)
+    if(d MATCHES "/tests$")
+      list(APPEND dirs ${d})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  list(SORT dirs)
+  foreach(d IN LISTS dirs)
+    if(EXISTS ${d}/CMakeLists.txt)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
+      add_subdirectory(${d} ${CMAKE_BINARY_DIR}/tests/${rel})
+    else()
+      orv_add_gtest(${d})
+    endif()
+  endforeach()
+endfunction()

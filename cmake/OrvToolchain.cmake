@@ -1,0 +1,21 @@
+# Compiler settings shared by every target of ORV.
+
+find_program(ORV_CCACHE ccache)
+if(ORV_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ORV_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ORV_CCACHE})
+endif()
+
+# Warnings for ORV's own code only; third-party headers come in as SYSTEM includes.
+add_library(orv_warnings INTERFACE)
+target_compile_options(orv_warnings INTERFACE -Wall -Wextra -Wpedantic
+  $<$<BOOL:${ORV_WERROR}>:-Werror>)
+
+if(ORV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Symbols resolve inside each library first: a plug-in never binds to another
+# plug-in's copy of a function with the same name.
+add_link_options(LINKER:--as-needed)
