@@ -2,8 +2,12 @@
 
 find_program(ORV_CCACHE ccache)
 if(ORV_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${ORV_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${ORV_CCACHE})
+  # Precompiled headers only hit the cache with these sloppiness settings.
+  set(launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${ORV_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
 endif()
 
 # Warnings for ORV's own code only; third-party headers come in as SYSTEM includes.
