@@ -1,0 +1,298 @@
+#include "Platform/Registry/RegistryHive.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <system_error>
+
+#include "Platform/Registry/HiveFormat.h"
+#include "Platform/Registry/RegistryNames.h"
+
+namespace orv::registry {
+
+namespace {
+
+constexpr long long kSettleNs = 2000000000LL;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now and tells whether the close succeeded (a late write error shows here).
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset() { close(); }
+
+private:
+    int m_fd;
+};
+
+struct LoadedFile {
+    bool exists = false;
+    bool readable = false;
+    struct stat info {};
+    std::vector<std::uint8_t> bytes;
+};
+
+LoadedFile loadFile(const std::filesystem::path& file) {
+    LoadedFile loaded;
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return loaded;
+    }
+    loaded.exists = true;
+    if (::fstat(fd.get(), &loaded.info) != 0 || !S_ISREG(loaded.info.st_mode)) {
+        return loaded;
+    }
+    const auto size = static_cast<std::size_t>(loaded.info.st_size);
+    loaded.bytes.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd.get(), loaded.bytes.data() + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return loaded;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    loaded.readable = true;
+    return loaded;
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+const HiveKey* findKey(const HiveContents& contents, std::u16string_view keyPath) {
+    auto found = contents.keys.find(foldCase(normaliseKeyPath(keyPath)));
+    return found == contents.keys.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+RegistryHive::RegistryHive(std::filesystem::path file, HiveAccess access)
+    : m_file(std::move(file)), m_access(access) {}
+
+RegistryHive::~RegistryHive() = default;
+
+std::shared_ptr<const HiveContents> RegistryHive::snapshot() const {
+    std::lock_guard lock(m_mutex);
+    struct stat info {};
+    FileStamp now;
+    if (::stat(m_file.c_str(), &info) == 0) {
+        now = {true, info.st_dev, info.st_ino, info.st_size,
+               static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    }
+    // A file replaced within the file system's time-stamp granularity may show the same
+    // stamp as the one before it (same size, a reused inode), so a recent file is read again.
+    const long long nowNs = static_cast<long long>(::time(nullptr)) * 1000000000LL;
+    const bool settled = now.modifiedNs + kSettleNs < nowNs;
+    if (m_cached && now == m_stamp && settled) {
+        return m_cached;
+    }
+    // Read the file by descriptor and stamp what was actually read, so a rename between
+    // the stat above and the read is seen as a change on the next look.
+    LoadedFile loaded = loadFile(m_file);
+    FileStamp stamp;
+    if (loaded.exists) {
+        stamp = {true, loaded.info.st_dev, loaded.info.st_ino, loaded.info.st_size,
+                 static_cast<long long>(loaded.info.st_mtim.tv_sec) * 1000000000LL +
+                     loaded.info.st_mtim.tv_nsec};
+    }
+    std::optional<HiveContents> decoded;
+    if (loaded.readable) {
+        decoded = decodeHive(loaded.bytes);
+    }
+    m_cached = std::make_shared<const HiveContents>(decoded ? std::move(*decoded) : HiveContents{});
+    m_stamp = stamp;
+    return m_cached;
+}
+
+bool RegistryHive::keyExists(std::u16string_view keyPath) const {
+    return findKey(*snapshot(), keyPath) != nullptr;
+}
+
+std::optional<RegistryValue> RegistryHive::readValue(std::u16string_view keyPath,
+                                                     std::u16string_view name) const {
+    const auto contents = snapshot();
+    const HiveKey* key = findKey(*contents, keyPath);
+    if (key == nullptr) {
+        return std::nullopt;
+    }
+    auto found = key->values.find(foldCase(name));
+    if (found == key->values.end()) {
+        return std::nullopt;
+    }
+    return found->second.value;
+}
+
+std::vector<InternationalString> RegistryHive::subKeyNames(std::u16string_view keyPath) const {
+    const auto contents = snapshot();
+    std::vector<InternationalString> names;
+    const InternationalString folded = foldCase(normaliseKeyPath(keyPath));
+    if (contents->keys.count(folded) == 0) {
+        return names;
+    }
+    for (auto it = contents->keys.upper_bound(folded); it != contents->keys.end(); ++it) {
+        if (!isDescendantKey(it->first, folded)) {
+            // Descendants sort right after their ancestor only up to the separator rule,
+            // so keep scanning keys that still share the prefix.
+            if (it->first.compare(0, folded.size(), folded) != 0) {
+                break;
+            }
+            continue;
+        }
+        const std::u16string_view rest =
+            std::u16string_view(it->second.path).substr(folded.empty() ? 0 : folded.size() + 1);
+        if (rest.find(u'\\') == std::u16string_view::npos) {
+            names.emplace_back(rest);
+        }
+    }
+    return names;
+}
+
+std::vector<RegistryNamedValue> RegistryHive::values(std::u16string_view keyPath) const {
+    const auto contents = snapshot();
+    std::vector<RegistryNamedValue> result;
+    if (const HiveKey* key = findKey(*contents, keyPath)) {
+        for (const auto& [folded, value] : key->values) {
+            result.push_back(value);
+        }
+    }
+    return result;
+}
+
+bool RegistryHive::writeValue(std::u16string_view keyPath, std::u16string_view name,
+                              const RegistryValue& value) {
+    const InternationalString path = normaliseKeyPath(keyPath);
+    if (path.size() > kMaxKeyPathUnits || name.size() > kMaxValueNameUnits ||
+        value.data.size() > kMaxValueDataBytes) {
+        return false;
+    }
+    return modify([&](HiveContents& contents) {
+        HiveKey& key = contents.createKey(path);
+        key.values[foldCase(name)] = RegistryNamedValue{InternationalString(name), value};
+        return true;
+    });
+}
+
+bool RegistryHive::createKey(std::u16string_view keyPath) {
+    const InternationalString path = normaliseKeyPath(keyPath);
+    if (path.size() > kMaxKeyPathUnits) {
+        return false;
+    }
+    if (keyExists(path)) {
+        return true;
+    }
+    return modify([&](HiveContents& contents) {
+        contents.createKey(path);
+        return true;
+    });
+}
+
+bool RegistryHive::deleteValue(std::u16string_view keyPath, std::u16string_view name) {
+    return modify([&](HiveContents& contents) {
+        auto key = contents.keys.find(foldCase(normaliseKeyPath(keyPath)));
+        return key != contents.keys.end() && key->second.values.erase(foldCase(name)) != 0;
+    });
+}
+
+bool RegistryHive::deleteKey(std::u16string_view keyPath) {
+    const InternationalString folded = foldCase(normaliseKeyPath(keyPath));
+    if (folded.empty()) {
+        return false;
+    }
+    return modify([&](HiveContents& contents) {
+        if (contents.keys.erase(folded) == 0) {
+            return false;
+        }
+        std::erase_if(contents.keys, [&](const auto& entry) { return isDescendantKey(entry.first, folded); });
+        return true;
+    });
+}
+
+bool RegistryHive::modify(const Edit& edit) {
+    std::error_code ignored;
+    if (m_file.has_parent_path()) {
+        std::filesystem::create_directories(m_file.parent_path(), ignored);
+    }
+    const mode_t mode = m_access == HiveAccess::OwnerOnly ? 0600 : 0644;
+    std::filesystem::path lockPath = m_file;
+    lockPath += ".lock";
+    FileDescriptor lockFd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (!lockFd.valid()) {
+        return false;
+    }
+    while (::flock(lockFd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+
+    // Another process may have written since this one last looked: start from the newest.
+    LoadedFile loaded = loadFile(m_file);
+    std::optional<HiveContents> current;
+    if (loaded.readable) {
+        current = decodeHive(loaded.bytes);
+    }
+    if (!current) {
+        if (loaded.exists) {
+            // Keep the damaged file for inspection instead of overwriting it.
+            std::filesystem::path aside = m_file;
+            aside += ".unreadable";
+            if (::rename(m_file.c_str(), aside.c_str()) != 0) {
+                return false;
+            }
+        }
+        current.emplace();
+    }
+    if (!edit(*current) || !save(*current)) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    m_cached.reset();  // the next read stamps and loads the file just written
+    return true;
+}
+
+bool RegistryHive::save(const HiveContents& contents) const {
+    const std::vector<std::uint8_t> bytes = encodeHive(contents);
+    std::string pattern = m_file.string() + ".XXXXXX";
+    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        return false;
+    }
+    const mode_t mode = m_access == HiveAccess::OwnerOnly ? 0600 : 0644;
+    const bool written = ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) &&
+                         ::fsync(fd.get()) == 0;
+    if (!fd.close() || !written || ::rename(pattern.c_str(), m_file.c_str()) != 0) {
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orv::registry
