@@ -1,0 +1,303 @@
+// The file-system operations of FileMethods.
+
+#include "Utils/Model/CoreUtils/Files/FileMethods.h"
+
+#include "Utils/Model/CoreUtils/Files/FilesInDirList.h"
+#include "Utils/Model/CoreUtils/Files/NativePath.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool statPath(const char16_t* pPathname, struct stat& info) {
+    return ::stat(toNativePath(pPathname).c_str(), &info) == 0;
+}
+
+bool existsAsAnything(const InternationalString& path) {
+    struct stat info {};
+    return ::lstat(toNativePath(path).c_str(), &info) == 0;
+}
+
+bool makeDirectory(const InternationalString& path) {
+    return ::mkdir(toNativePath(path).c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+// The decimal number at the start of a text, as the C library's string-to-long reads
+// it: leading blanks skipped, an optional sign, digits up to the first other unit.
+long leadingNumber(std::u16string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const long digit = text[i] - u'0';
+        if (value > (LONG_MAX - digit) / 10) {
+            value = LONG_MAX;
+            break;
+        }
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+void FileCloser::operator()(std::FILE* file) const noexcept {
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+}
+
+FilePtr internationalFileOpen(const char16_t* pathname, const char16_t* mode, int /*shareFlag*/) {
+    if (pathname == nullptr || mode == nullptr) {
+        return nullptr;
+    }
+    const std::string nativeMode = toUtf8(std::u16string_view(mode));
+    return FilePtr(std::fopen(toNativePath(pathname).c_str(), nativeMode.c_str()));
+}
+
+FileMethods::CDMarker::CDMarker() : m_directory(getCurrentDirectory()) {}
+
+FileMethods::CDMarker::~CDMarker() {
+    if (::chdir(toNativePath(m_directory).c_str()) != 0) {
+        VAssertDoAssertion(u"FileMethods::CDMarker::~CDMarker", __LINE__, "result != 0");
+    }
+}
+
+InternationalString FileMethods::getCanonicalPath(const char16_t* pPathname) {
+    const InternationalString path(pPathname);
+    if (path.empty()) {
+        VAssertDoAssertion(u"FileMethods::getCanonicalPath", __LINE__, "false");
+        return path;
+    }
+    const std::filesystem::path canonical = std::filesystem::path(toNativePath(path)).lexically_normal();
+    return InternationalString::fromUtf8(canonical.native());
+}
+
+InternationalString FileMethods::getCurrentDirectory() {
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error) {
+        VAssertDoAssertion(u"FileMethods::getCurrentDirectory", __LINE__, "result != 0");
+        return {};
+    }
+    return InternationalString::fromUtf8(current.native());
+}
+
+InternationalString FileMethods::getTempPath() {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error || temp.empty()) {
+        VAssertDoAssertion(u"FileMethods::getTempPath", __LINE__, "result != 0 && result <= maxPathLength");
+        return {};
+    }
+    InternationalString result = InternationalString::fromUtf8(temp.native());
+    normalisePath(result);
+    if (result.back() != u'/') {
+        result += u'/';
+    }
+    return result;
+}
+
+bool FileMethods::doesDirectoryExist(const char16_t* pPathname) {
+    if (pPathname == nullptr) {
+        VAssertDoAssertion(u"FileMethods::doesDirectoryExist", __LINE__, "pPathname != NULL");
+        return false;
+    }
+    struct stat info {};
+    return statPath(pPathname, info) && S_ISDIR(info.st_mode);
+}
+
+bool FileMethods::doesFileExist(const char16_t* pPathname) {
+    if (pPathname == nullptr) {
+        VAssertDoAssertion(u"FileMethods::doesFileExist", __LINE__, "pPathname != NULL");
+        return false;
+    }
+    struct stat info {};
+    return statPath(pPathname, info) && !S_ISDIR(info.st_mode);
+}
+
+bool FileMethods::isReadOnly(const char16_t* pPathname) {
+    if (pPathname == nullptr) {
+        VAssertDoAssertion(u"FileMethods::isReadOnly", __LINE__, "pPathname != NULL");
+        return false;
+    }
+    // The read-only attribute is the absence of every write permission; the effective
+    // user (root may write anyway) does not matter, as for the attribute it stands for.
+    struct stat info {};
+    return statPath(pPathname, info) && (info.st_mode & kWriteBits) == 0;
+}
+
+bool FileMethods::setReadOnly(const char16_t* pPathname, bool readOnly) {
+    if (pPathname == nullptr) {
+        VAssertDoAssertion(u"FileMethods::setReadOnly", __LINE__, "pPathname != NULL");
+        return false;
+    }
+    struct stat info {};
+    if (!statPath(pPathname, info)) {
+        return false;
+    }
+    const mode_t permissions = info.st_mode & 07777;
+    const mode_t changed = readOnly ? (permissions & ~kWriteBits) : (permissions | S_IWUSR);
+    return ::chmod(toNativePath(pPathname).c_str(), changed) == 0;
+}
+
+bool FileMethods::deleteFile(const char16_t* pPathname) {
+    return pPathname != nullptr && ::unlink(toNativePath(pPathname).c_str()) == 0;
+}
+
+bool FileMethods::renameFileOrDirectory(const char16_t* pOldPathname, const char16_t* pNewPathname) {
+    if (pOldPathname == nullptr || pNewPathname == nullptr) {
+        return false;
+    }
+    // An existing target is never replaced.
+    return ::renameat2(AT_FDCWD, toNativePath(pOldPathname).c_str(), AT_FDCWD,
+                       toNativePath(pNewPathname).c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool FileMethods::ensureDirectoryExists(const char16_t* pPathname) {
+    if (pPathname == nullptr) {
+        VAssertDoAssertion(u"FileMethods::ensureDirectoryExists", __LINE__, "pPathname != NULL");
+        return false;
+    }
+    if (doesDirectoryExist(pPathname)) {
+        return true;
+    }
+    InternationalString path(pPathname);
+    normalisePath(path);
+    if (path.empty()) {
+        return false;
+    }
+    // Every parent level first; the root ("/") needs no creating.
+    for (std::size_t slash = path.find(u'/', 1); slash != InternationalString::npos;
+         slash = path.find(u'/', slash + 1)) {
+        const InternationalString prefix = path.substr(0, slash + 1);
+        if (!doesDirectoryExist(prefix.c_str()) && !makeDirectory(prefix)) {
+            return false;
+        }
+    }
+    return doesDirectoryExist(path.c_str()) || makeDirectory(path);
+}
+
+bool FileMethods::removeDirectory(const char16_t* pPathname) {
+    if (pPathname == nullptr || pPathname[0] == u'\0') {
+        return false;
+    }
+    // The length limit of the deletion pattern of the original shell operation is kept,
+    // so a path that was refused before is refused here too.
+    constexpr std::size_t bufferSize = 512;
+    const std::size_t deletionTxtSize = composePath(pPathname, u"*", nullptr).size();
+    if (!(deletionTxtSize + 1 < bufferSize)) {
+        VAssertDoAssertion(u"FileMethods::removeDirectory", __LINE__, "deletionTxtSize+1 < bufferSize");
+        return false;
+    }
+    const std::filesystem::path directory(toNativePath(pPathname));
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(directory, error))) {
+        return false;
+    }
+    // remove_all never follows symbolic links: a link inside is removed, not its target.
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        std::filesystem::remove_all(entry.path(), error);
+        if (error) {
+            return false;
+        }
+    }
+    if (error) {
+        return false;
+    }
+    return ::rmdir(directory.c_str()) == 0;
+}
+
+bool FileMethods::backupExistingFile(const char16_t* pPathname) {
+    if (pPathname == nullptr || pPathname[0] == u'\0') {
+        VAssertDoAssertion(u"FileMethods::backupExistingFile", __LINE__, "false");
+        return false;
+    }
+    if (!doesFileExist(pPathname) || isReadOnly(pPathname)) {
+        return false;
+    }
+    const InternationalString backup = InternationalString(pPathname) + u".bak";
+    if (existsAsAnything(backup) && !deleteFile(backup.c_str())) {
+        VAssertDoAssertion(u"FileMethods::backupExistingFile", __LINE__, "false");
+        return false;
+    }
+    if (std::rename(toNativePath(pPathname).c_str(), toNativePath(backup).c_str()) != 0) {
+        VAssertDoAssertion(u"FileMethods::backupExistingFile", __LINE__, "false");
+        return false;
+    }
+    return true;
+}
+
+InternationalString FileMethods::getUniqueFilename(const char16_t* pPathname) {
+    if (pPathname == nullptr) {
+        VAssertDoAssertion(u"FileMethods::getUniqueFilename", __LINE__, "pPathname != NULL");
+        return {};
+    }
+    InternationalString given(pPathname);
+    normalisePath(given);
+    InternationalString candidate = given;
+    if (!existsAsAnything(candidate)) {
+        return candidate;
+    }
+    const InternationalString directory = getPathFromFilename(given.c_str());
+    InternationalString baseName = getFilenameFromPath(given.c_str());
+    const InternationalString extension = getExtensionFromFilename(given.c_str());
+    // A name that already carries a counter ("report_7") counts again from its stem.
+    const auto underscore = baseName.find_last_of(u'_');
+    if (underscore != InternationalString::npos && leadingNumber(std::u16string_view(baseName).substr(underscore + 1)) > 0) {
+        baseName.resize(underscore);
+    }
+    for (unsigned long counter = 1;; ++counter) {
+        const InternationalString numbered = baseName + u"_" + InternationalString::fromAscii(std::to_string(counter));
+        candidate = composePath(directory.c_str(), numbered.c_str(), extension.c_str());
+        if (!existsAsAnything(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+std::list<InternationalString> FileMethods::getFilenames(const char16_t* pDirectory) {
+    if (pDirectory == nullptr || pDirectory[0] == u'\0') {
+        return {};
+    }
+    FilesInDirList files;
+    files.readDirectory(pDirectory);
+    return files.getNames();
+}
+
+bool FileMethods::containsFiles(const char16_t* pDirectory) { return !getFilenames(pDirectory).empty(); }
+
+bool FileMethods::readFileIntoVector(const InternationalString& path, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    const FilePtr file = internationalFileOpen(path.c_str(), u"rb");
+    if (!file) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    if (read != bytes.size() || std::ferror(file.get()) != 0) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}

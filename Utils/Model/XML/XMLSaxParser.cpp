@@ -1,0 +1,166 @@
+#include "Utils/Model/XML/XMLSaxParser.h"
+
+#include "Utils/Model/CoreUtils/Files/FileMethods.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/XML/Utf8ToUtf16.h"
+#include "Utils/Model/XML/XMLLog.h"
+
+#include <climits>
+#include <cstring>
+#include <expat.h>
+
+namespace {
+
+// Expat's own buffer is filled straight from the file in pieces of this size.
+constexpr int kReadChunk = 64 * 1024;
+
+InternationalString fromAsciiText(const char* text) {
+    return text == nullptr ? InternationalString() : InternationalString::fromAscii(text);
+}
+
+}  // namespace
+
+void XMLSaxParser::ParserDeleter::operator()(XML_ParserStruct* parser) const noexcept { XML_ParserFree(parser); }
+
+XMLSaxParser::XMLSaxParser(XMLSaxListener& listener) : m_listener(listener), m_parser(XML_ParserCreate(nullptr)) {
+    if (!m_parser) {
+        return;
+    }
+    XML_SetUserData(m_parser.get(), this);
+    XML_SetElementHandler(m_parser.get(), &XMLSaxParser::startElementHandler, &XMLSaxParser::endElementHandler);
+    XML_SetCharacterDataHandler(m_parser.get(), &XMLSaxParser::characterDataHandler);
+}
+
+XMLSaxParser::~XMLSaxParser() = default;
+
+void XMLSaxParser::startElementHandler(void* userData, const char* name, const char** attributes) {
+    auto& self = *static_cast<XMLSaxParser*>(userData);
+    if (++self.m_depth > kMaxDepth) {
+        self.m_tooDeep = true;
+        XML_StopParser(self.m_parser.get(), XML_FALSE);
+        return;
+    }
+    // Every name and value goes into one buffer, each followed by a null unit; the
+    // pointers are taken once the buffer has stopped growing.
+    self.m_text.clear();
+    self.m_offsets.clear();
+    self.m_offsets.push_back(0);
+    appendUtf8AsUtf16(self.m_text, name, std::strlen(name));
+    self.m_text.push_back(u'\0');
+    for (const char** attribute = attributes; attribute[0] != nullptr; attribute += 2) {
+        if (attribute[1] == nullptr) {
+            VAssertDoAssertion(u"startElement", __LINE__, "pAttrName != NULL && pAttrValue != NULL");
+            break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            self.m_offsets.push_back(self.m_text.size());
+            appendUtf8AsUtf16(self.m_text, attribute[k], std::strlen(attribute[k]));
+            self.m_text.push_back(u'\0');
+        }
+    }
+    self.m_attributes.clear();
+    const char16_t* base = self.m_text.c_str();
+    for (std::size_t k = 1; k + 1 < self.m_offsets.size(); k += 2) {
+        self.m_attributes.emplace_back(base + self.m_offsets[k], base + self.m_offsets[k + 1]);
+    }
+    self.m_listener.startElement(base, self.m_attributes);
+}
+
+void XMLSaxParser::endElementHandler(void* userData, const char* name) {
+    auto& self = *static_cast<XMLSaxParser*>(userData);
+    --self.m_depth;
+    self.m_text.clear();
+    appendUtf8AsUtf16(self.m_text, name, std::strlen(name));
+    self.m_listener.endElement(self.m_text.c_str());
+}
+
+void XMLSaxParser::characterDataHandler(void* userData, const char* text, int length) {
+    auto& self = *static_cast<XMLSaxParser*>(userData);
+    if (length <= 0) {
+        return;
+    }
+    self.m_text.clear();
+    appendUtf8AsUtf16(self.m_text, text, static_cast<std::size_t>(length));
+    self.m_listener.characterData(self.m_text.data(), static_cast<int>(self.m_text.size()));
+}
+
+void XMLSaxParser::recordError(std::int32_t code, InternationalString message) {
+    if (m_error.failed) {
+        return;  // the first error is the one that matters
+    }
+    m_error.failed = true;
+    m_error.code = code;
+    m_error.message = std::move(message);
+    if (m_parser) {
+        m_error.line = XML_GetCurrentLineNumber(m_parser.get());
+        m_error.column = XML_GetCurrentColumnNumber(m_parser.get()) + 1;
+    }
+}
+
+void XMLSaxParser::recordExpatError(const InternationalString& source) {
+    const XML_Error code = XML_GetErrorCode(m_parser.get());
+    InternationalString message = m_tooDeep ? InternationalString(u"elements nested too deeply")
+                                            : fromAsciiText(XML_ErrorString(code));
+    recordError(static_cast<std::int32_t>(code), message);
+    logParseError(m_error.code, source, m_error.message);
+}
+
+bool XMLSaxParser::parseFile(const char16_t* pathname) {
+    const InternationalString path(pathname);
+    const FilePtr file = internationalFileOpen(pathname, u"r");
+    if (!file) {
+        logOpenFailure(path);
+        recordError(0, u"Failed to open file");
+        return false;
+    }
+    if (!m_parser) {
+        logBufferFailure();
+        recordError(0, u"Failed to get eXpat buffer");
+        return false;
+    }
+    for (;;) {
+        void* buffer = XML_GetBuffer(m_parser.get(), kReadChunk);
+        if (buffer == nullptr) {
+            logBufferFailure();
+            recordError(0, u"Failed to get eXpat buffer");
+            return false;
+        }
+        const std::size_t read = std::fread(buffer, 1, kReadChunk, file.get());
+        if (std::ferror(file.get()) != 0) {
+            logParseError(0, path, u"read error");
+            recordError(0, u"Failed to read file");
+            return false;
+        }
+        const bool isFinal = read < static_cast<std::size_t>(kReadChunk);
+        if (XML_ParseBuffer(m_parser.get(), static_cast<int>(read), isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+            recordExpatError(path);
+            return false;
+        }
+        if (isFinal) {
+            return true;
+        }
+    }
+}
+
+bool XMLSaxParser::parseBytes(const std::uint8_t* data, std::size_t count) {
+    if (!m_parser) {
+        logBufferFailure();
+        recordError(0, u"Failed to get eXpat buffer");
+        return false;
+    }
+    // The buffer is the whole document: a document that stops early is an error too.
+    const auto* bytes = reinterpret_cast<const char*>(data);
+    do {
+        const std::size_t piece = count < static_cast<std::size_t>(INT_MAX / 2) ? count : INT_MAX / 2;
+        const bool isFinal = piece == count;
+        if (XML_Parse(m_parser.get(), bytes, static_cast<int>(piece), isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+            recordExpatError(u"(memory)");
+            return false;
+        }
+        bytes += piece;
+        count -= piece;
+    } while (count > 0);
+    return true;
+}
+
+bool XMLSaxParser::parseBytes(const std::vector<std::uint8_t>& bytes) { return parseBytes(bytes.data(), bytes.size()); }
