@@ -1,18 +1,24 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/InternationalString.h"
 
-#include <cstdio>
+const std::shared_ptr<VLogger>& getAssertionLogger() {
+    static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"VAssert");
+    return logger;
+}
 
-// Interim reporter until the logger tree exists: one line on standard error.
 void VAssertDoAssertion(const char16_t* function, std::int32_t line, const char* expression,
                         const char16_t* message) {
+    const std::shared_ptr<VLogger>& logger = getAssertionLogger();
+    if (!logger->isErrorEnabled()) {
+        return;
+    }
     InternationalString text = message != nullptr ? InternationalString(message) : InternationalString(u"Assertion Failed");
     if (expression != nullptr) {
         text += u" [";
         text += InternationalString::fromAscii(expression);
         text += u"]";
     }
-    std::fprintf(stderr, "VAssert: %s [%s(%d)]\n", text.toUtf8().c_str(),
-                 InternationalString(function).toUtf8().c_str(), static_cast<int>(line));
+    logger->logImmutable(VLogger::Error, function, line, text.c_str());
 }

@@ -1,4 +1,6 @@
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/SingletonManager.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +102,21 @@ TEST_F(SingletonTest, DestroyClearsTheInstanceAndUnregistersIt) {
 }
 
 TEST_F(SingletonTest, DestructorRequestingADestroyedInstanceDoesNotLoop) {
+    ScopedLogCapture asserts(getAssertionLogger());
     LateRequester::getReference();
     A::getReference();
     SingletonManager::cleanup();
     // A was destroyed, then created again by LateRequester's destructor and left alone.
     EXPECT_EQ((std::vector<std::string>{"A"}), destructionOrder());
     EXPECT_TRUE(A::hasInstance());
+    ASSERT_EQ(1u, asserts.getLines().size());
+    EXPECT_EQ(u"SingletonManager::~SingletonManager", asserts.getLines()[0].function);
+    EXPECT_EQ(u"Assertion Failed [m_singletons.empty()]", asserts.getLines()[0].message);
+
     A::destroyNow();  // unregistering from the new manager is reported, nothing else
     EXPECT_FALSE(A::hasInstance());
+    ASSERT_EQ(2u, asserts.getLines().size());
+    EXPECT_EQ(u"Assertion Failed [it != m_singletons.end()]", asserts.getLines()[1].message);
 }
 
 }  // namespace
