@@ -2,7 +2,9 @@
 
 #include "Platform/Registry/RegistryHive.h"
 #include "Platform/Registry/RegistryRoots.h"
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/System/Win32Registry.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
 #include "testsupport/TempDir.h"
 
 namespace {
@@ -105,7 +107,15 @@ TEST_F(Win32RegistryTest, ReadIntoBufferIsBoundedAndAlwaysTerminated) {
     EXPECT_EQ(std::u16string(buffer), u"abcd");
 
     std::fill(std::begin(buffer), std::end(buffer), u'#');
-    reg.readString(u"s", buffer, u"no", 4);  // too small: the default
+    {
+        ScopedLogCapture asserts(getAssertionLogger());
+        reg.readString(u"s", buffer, u"no", 4);  // too small: reported, then the default
+        ASSERT_EQ(asserts.getLines().size(), 1u);
+        EXPECT_EQ(asserts.getLines()[0].function, u"Win32Registry::readString");
+        EXPECT_EQ(asserts.getMessages()[0], u"Assertion Failed [false]");
+        reg.readString(u"missing", buffer, u"no", 4);  // a missing value is not reported
+        EXPECT_EQ(asserts.getLines().size(), 1u);
+    }
     EXPECT_EQ(std::u16string(buffer), u"no");
     EXPECT_EQ(buffer[3], u'#');
 

@@ -1,0 +1,161 @@
+#include "Platform/Process/ChildProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+
+extern char** environ;
+
+namespace orv::platform {
+
+namespace {
+
+constexpr std::uint32_t kForever = 0xFFFFFFFFu;
+
+// True when the path is a real directory (no link), owned by us and closed to others;
+// creates it (mode 0700) when missing.
+bool ensurePrivateFolder(const std::filesystem::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) {
+        return false;
+    }
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Reaps the child if it has ended; true with the result when it has.
+bool reapIfEnded(pid_t pid, WaitResult& result, int& codeOrSignal) {
+    int status = 0;
+    pid_t done;
+    do {
+        done = ::waitpid(pid, &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    if (done < 0) {
+        result = WaitResult::Failed;
+        return true;
+    }
+    if (done == 0) {
+        return false;
+    }
+    if (WIFEXITED(status)) {
+        result = WaitResult::Exited;
+        codeOrSignal = WEXITSTATUS(status);
+    } else {
+        result = WaitResult::Signalled;
+        codeOrSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+pid_t spawnProcess(const SpawnRequest& request, int& error) {
+    error = 0;
+    std::vector<std::string> args;
+    args.push_back(request.program);
+    args.insert(args.end(), request.arguments.begin(), request.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!request.workingDirectory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, request.workingDirectory.c_str());
+    }
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        error = rc;
+        return -1;
+    }
+    return pid;
+}
+
+WaitResult waitForChild(pid_t pid, std::uint32_t timeoutMs, int& codeOrSignal) {
+    codeOrSignal = 0;
+    WaitResult result = WaitResult::Failed;
+    if (timeoutMs == kForever) {
+        int status = 0;
+        pid_t done;
+        do {
+            done = ::waitpid(pid, &status, 0);
+        } while (done < 0 && errno == EINTR);
+        if (done < 0) {
+            return WaitResult::Failed;
+        }
+        if (WIFEXITED(status)) {
+            codeOrSignal = WEXITSTATUS(status);
+            return WaitResult::Exited;
+        }
+        codeOrSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        return WaitResult::Signalled;
+    }
+    // A pidfd polls readable once the process has ended, so the wait needs no busy loop.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd < 0) {
+        return WaitResult::Failed;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (reapIfEnded(pid, result, codeOrSignal)) {
+            break;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            result = WaitResult::TimedOut;
+            break;
+        }
+        pollfd entry{pidfd, POLLIN, 0};
+        if (::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 1 << 30))) < 0 && errno != EINTR) {
+            result = WaitResult::Failed;
+            break;
+        }
+    }
+    ::close(pidfd);
+    return result;
+}
+
+void reapInBackground(pid_t pid, std::vector<std::filesystem::path> removeAfterwards) {
+    std::thread([pid, files = std::move(removeAfterwards)] {
+        int code = 0;
+        waitForChild(pid, kForever, code);
+        std::error_code ignored;
+        for (const auto& file : files) {
+            std::filesystem::remove(file, ignored);
+        }
+    }).detach();
+}
+
+std::filesystem::path privateRuntimeFolder() {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') {
+        struct stat info {};
+        if (::lstat(runtime, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+            (info.st_mode & 077) == 0) {
+            const std::filesystem::path folder = std::filesystem::path(runtime) / "ORV";
+            if (ensurePrivateFolder(folder)) {
+                return folder;
+            }
+        }
+    }
+    const std::filesystem::path folder = "/tmp/orv-" + std::to_string(::geteuid());
+    return ensurePrivateFolder(folder) ? folder : std::filesystem::path();
+}
+
+}  // namespace orv::platform

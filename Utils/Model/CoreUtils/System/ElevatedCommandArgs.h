@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "Utils/Model/VParam/InternationalString.h"
+
+// The argument file "elevated_cmd_args.txt" that hands an administrator command to the admin
+// helper: the command, then each argument, one item per line, UTF-8, each line ended by a
+// line feed, no byte-order mark. The reader here is the one the helper follows.
+namespace ElevatedCommandArgs {
+
+inline constexpr const char* kFileName = "elevated_cmd_args.txt";
+// A larger file is not an argument file; the helper reads nothing from it.
+inline constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+// Creates the file exclusively (an existing file or a link at the path fails the call) with
+// mode 0600 and writes the items; false when any step fails (a half-written file is removed).
+// Items holding a line break cannot be written: they would reach the helper as other items.
+bool write(const std::filesystem::path& file, const InternationalString& command,
+           const std::vector<InternationalString>& arguments);
+
+// One item per line (LF or CRLF); a last empty line at the end of the file is no item. A
+// file that cannot be opened, or is too large, gives no items.
+std::vector<InternationalString> read(const std::filesystem::path& file);
+
+}  // namespace ElevatedCommandArgs
