@@ -88,6 +88,14 @@ function(orv_add_gtest dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE ORVCoreU orv_test_support GTest::gmock_main)
+  # GoogleTest's headers dominate a test file's compile time: precompile them once.
+  get_property(pch_owner GLOBAL PROPERTY ORV_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${exe} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ORV_PCH_HEADERS})
+    set_property(GLOBAL PROPERTY ORV_TEST_PCH_OWNER ${exe})
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
