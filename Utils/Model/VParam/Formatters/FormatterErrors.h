@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Utils/Model/VParam/InternationalString.h"
+
+class IntegerFormatter;
+
+// The exceptions that the formatters raise, built, marked with their throw point and
+// logged in one place.
+namespace FormatterErrors {
+
+// FormatException carrying the text.
+[[noreturn]] void throwFormat(const InternationalString& text, const char* source, int line);
+
+// IntegerRangeException without a parameter description: the 32-bit range and the text.
+[[noreturn]] void throwIntegerRange(const IntegerFormatter& formatter, std::int32_t minimum,
+                                    std::int32_t maximum, const InternationalString& text,
+                                    const char* source, int line);
+
+}  // namespace FormatterErrors
