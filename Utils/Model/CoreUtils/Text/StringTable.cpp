@@ -1,0 +1,122 @@
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
+
+#include <algorithm>
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
+
+namespace {
+
+struct ProviderRegistry {
+    std::shared_mutex lock;
+    std::vector<std::shared_ptr<const StringTableProvider>> providers;  // in registration order
+};
+
+ProviderRegistry& registry() {
+    // Never destroyed: texts may be loaded while statics are torn down at exit.
+    static auto* instance = new ProviderRegistry;
+    return *instance;
+}
+
+}  // namespace
+
+void registerStringTableProvider(std::shared_ptr<const StringTableProvider> provider) {
+    if (provider == nullptr) {
+        return;
+    }
+    ProviderRegistry& r = registry();
+    std::unique_lock<std::shared_mutex> guard(r.lock);
+    r.providers.push_back(std::move(provider));
+}
+
+void unregisterStringTableProvider(const StringTableProvider* provider) {
+    ProviderRegistry& r = registry();
+    std::unique_lock<std::shared_mutex> guard(r.lock);
+    // The last registration of that table goes, so nested registrations unwind in order.
+    const auto it = std::find_if(r.providers.rbegin(), r.providers.rend(),
+                                 [provider](const auto& entry) { return entry.get() == provider; });
+    if (it != r.providers.rend()) {
+        r.providers.erase(std::next(it).base());
+    }
+}
+
+std::optional<InternationalString> findStringResource(std::int32_t id) {
+    if (id < 0) {
+        return std::nullopt;
+    }
+    ProviderRegistry& r = registry();
+    std::shared_lock<std::shared_mutex> guard(r.lock);
+    for (auto it = r.providers.rbegin(); it != r.providers.rend(); ++it) {
+        if (auto text = (*it)->findString(static_cast<std::uint32_t>(id))) {
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+InternationalString loadStringFromResourceId(std::int32_t id) {
+    return findStringResource(id).value_or(InternationalString());
+}
+
+std::optional<InternationalString> MapStringTable::findString(std::uint32_t id) const {
+    const auto it = m_strings.find(id);
+    if (it == m_strings.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+ScopedStringTable::ScopedStringTable(std::shared_ptr<const StringTableProvider> provider) : m_provider(std::move(provider)) {
+    registerStringTableProvider(m_provider);
+}
+
+ScopedStringTable::~ScopedStringTable() {
+    unregisterStringTableProvider(m_provider.get());
+}
+
+std::shared_ptr<MapStringTable> makeEnglishCoreStringTable() {
+    return std::make_shared<MapStringTable>(std::initializer_list<MapStringTable::Entry>{
+        {159, u"Hour"},
+        {160, u"Minute"},
+        {161, u"Second"},
+        {162, u"Major version"},
+        {163, u"Minor version"},
+        {164, u"Patch"},
+        {165, u"Value must be defined"},
+        {166, u"%4!s!:  (%1!s!) is not within range [%2!s!, %3!s!]"},
+        {168, u"The length of the current string (%1!s!) is not within range [%2!d!, %3!d!]"},
+        {169, u"Invalid value (%s) Allowed values are:"},
+        {170, u"Invalid format (%1!s!)"},
+        {200, u"Message"},
+        {202, u"Location"},
+        {203, u"Not yet implemented"},
+        {232, u"C"},
+        {234, u"%/m"},
+        {302, u"Invalid date: day %1!d! month %2!d! year %3!d!"},
+        {303, u"Invalid date: day %1!d! month %2!d!"},
+        {319, u"Value (%1!s!) is not within range [%2!s!, %3!s!]"},
+        {320, u"Are you sure you want to proceed?"},
+        {350, u"Please ensure the following warnings are resolved:\n\n"},
+        {379, u"dB/m"},
+        {554, u"L/min"},
+        {620, u"Communications error - expected data not received."},
+        {772, u"% v/v"},
+        {773, u"% LFL"},
+        {774, u"ppm"},
+        {775, u"%"},
+        {814, u"ppB"},
+        {817, u"day(s)"},
+        {1704, u"All Files"},
+        {1760, u"Unable to get string for error %1!d! (fail %2!d!)"},
+        {1844, u"m"},
+        {1860, u"%/m*Hr"},
+        {1861, u"V"},
+        {1862, u"mA"},
+        {22072, u"%RH"},
+        {32504, u"Units"},
+        {33638, u"Unable to create directory %1!s!.\n\n%2!s!"},
+        {33639, u"Unable to copy file %1!s! to %2!s!.\n\n%3!s!"},
+        {33654, u"Error code %d returned."},
+        {34038, u"Unable to open file %s"},
+    });
+}
