@@ -1,0 +1,8 @@
+#include "Utils/Model/VParam/ParamTexts.h"
+
+InternationalString loadParamText(int number) {
+    if (number == 0) {
+        return {};
+    }
+    return {};
+}

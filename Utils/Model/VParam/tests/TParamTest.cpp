@@ -1,0 +1,177 @@
+#include "Utils/Model/VParam/TParam.h"
+
+#include "AssertionCapture.h"
+#include "TestParams.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class TestDoubleInfo : public VParamInfo {
+public:
+    explicit TestDoubleInfo(std::uint16_t id) : VParamInfo("TestDoubleInfo", id, 0, 0, nullptr, false, false) {}
+    std::unique_ptr<VParamInfo> clone() const override { return std::make_unique<TestDoubleInfo>(*this); }
+
+protected:
+    std::unique_ptr<VParam> createInitialParam() const override;
+};
+
+class TestDoubleParam : public TEParam<double> {
+public:
+    TestDoubleParam(const TestDoubleInfo& info, double value) : TEParam<double>(info, value) {}
+    TestDoubleParam(const TestDoubleParam&) = default;
+    std::unique_ptr<VParam> clone() const override { return std::make_unique<TestDoubleParam>(*this); }
+    InternationalString toString() const override { return {}; }
+    bool fromString(const char16_t*) override { return false; }
+    int getMaxFieldLength() const override { return 0; }
+};
+
+std::unique_ptr<VParam> TestDoubleInfo::createInitialParam() const { return std::make_unique<TestDoubleParam>(*this, 0.0); }
+
+class TypedFixture : public ::testing::Test {
+protected:
+    void SetUp() override { param.addVParamListener(listener); }
+    void TearDown() override { param.removeVParamListener(listener); }
+
+    TestIntInfo info{7, 5};
+    TestIntParam param{info, 5};
+    CountingListener listener;
+};
+
+}  // namespace
+
+TEST_F(TypedFixture, SettingTheHeldValueIsNoChangeUnlessEmpty) {
+    EXPECT_FALSE(param.setValue(5, true));
+    EXPECT_EQ(listener.calls, 0);
+    EXPECT_TRUE(param.clear());
+    EXPECT_EQ(listener.calls, 1);
+    EXPECT_TRUE(param.setValue(5, true));
+    EXPECT_FALSE(param.isEmpty());
+    EXPECT_EQ(listener.calls, 2);
+}
+
+TEST_F(TypedFixture, ClearingTwiceChangesOnce) {
+    EXPECT_TRUE(param.clear());
+    EXPECT_FALSE(param.clear());
+    EXPECT_EQ(listener.calls, 1);
+    param.clearEmptyFlag();
+    EXPECT_FALSE(param.isEmpty());
+    EXPECT_EQ(param.getValue(), 5);
+    EXPECT_EQ(listener.calls, 2);
+    param.clearEmptyFlag();
+    EXPECT_EQ(listener.calls, 2);
+}
+
+TEST_F(TypedFixture, RefusedValueChangesNothing) {
+    EXPECT_THROW(param.setValue(5000, true), TestRangeError);
+    EXPECT_EQ(param.getValue(), 5);
+    EXPECT_EQ(listener.calls, 0);
+}
+
+TEST_F(TypedFixture, AssigningAnEmptySourceOnlyEmptiesTheTarget) {
+    TestIntParam source(info, 3);
+    source.clear();
+    EXPECT_TRUE(param.assign(source, true));
+    EXPECT_TRUE(param.isEmpty());
+    EXPECT_EQ(param.getValueOrDefault(-1), -1);
+    EXPECT_EQ(param.getValue(), 5);  // the stored value stays
+    EXPECT_EQ(listener.calls, 1);
+    EXPECT_FALSE(param.assign(source, true));  // both empty: equal
+    EXPECT_EQ(listener.calls, 1);
+
+    TestIntParam quiet(info, 4);
+    CountingListener quietListener;
+    quiet.addVParamListener(quietListener);
+    EXPECT_TRUE(quiet.assign(source, false));
+    EXPECT_TRUE(quiet.isEmpty());
+    EXPECT_EQ(quietListener.calls, 0);
+    quiet.removeVParamListener(quietListener);
+
+    // An empty source's stored value is never validated.
+    const TestIntInfo wide(7, 0, 0, 100000);
+    TestIntParam outOfRange(wide, 50000);
+    outOfRange.clear();
+    TestIntParam target(info, 1);
+    EXPECT_TRUE(target.assign(outOfRange, true));
+    EXPECT_TRUE(target.isEmpty());
+}
+
+TEST_F(TypedFixture, AssigningValuesAndOtherTypes) {
+    TestIntParam source(info, 9);
+    EXPECT_TRUE(param.assign(source, false));
+    EXPECT_EQ(param.getValue(), 9);
+    EXPECT_EQ(listener.calls, 0);
+    EXPECT_FALSE(param.assign(source, true));
+
+    const TestDoubleInfo doubleInfo(8);
+    TestDoubleParam other(doubleInfo, 1.5);
+    EXPECT_FALSE(param.assign(other, true));
+    EXPECT_EQ(param.getValue(), 9);
+    EXPECT_FALSE(param == static_cast<const VParam&>(other));
+    EXPECT_THROW((void)(param < static_cast<const VParam&>(other)), std::bad_cast);
+}
+
+TEST_F(TypedFixture, PlainAssignmentCopiesValueAndEmptiness) {
+    TestIntParam source(info, 3);
+    param = source;
+    EXPECT_EQ(param.getValue(), 3);
+    EXPECT_EQ(listener.calls, 1);
+    source.clear();
+    param = source;
+    EXPECT_TRUE(param.isEmpty());
+    EXPECT_EQ(param.getValue(), 3);
+}
+
+TEST_F(TypedFixture, EmptyParametersOrderFirst) {
+    TestIntParam empty(info, 0);
+    empty.clear();
+    const TestIntParam zero(info, 0);
+    TestIntParam otherEmpty(info, 3);
+    otherEmpty.clear();
+    EXPECT_TRUE(empty < zero);
+    EXPECT_FALSE(zero < empty);
+    EXPECT_FALSE(empty < otherEmpty);
+    EXPECT_TRUE(empty == otherEmpty);
+    EXPECT_FALSE(empty == zero);
+    EXPECT_TRUE(empty < 0);
+    EXPECT_FALSE(empty > 0);
+    EXPECT_TRUE(zero == 0);
+    EXPECT_FALSE(empty == 0);
+    EXPECT_TRUE(zero < 1);
+    EXPECT_TRUE(zero >= 0);
+    EXPECT_TRUE(zero <= 0);
+    EXPECT_TRUE(TestIntParam(info, 4) > zero);
+    EXPECT_TRUE(static_cast<const VParam&>(empty) < static_cast<const VParam&>(zero));
+}
+
+TEST_F(TypedFixture, ReadingAnEmptyValueIsReported) {
+    AssertionCapture asserts;
+    param.clear();
+    const int value = param;
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(param.getValueOrDefault(7), 7);
+    EXPECT_THAT(asserts.reports(), ElementsAre("TEParamEQ<int,int>::operator int|Assertion Failed [!isEmpty()]"));
+}
+
+TEST(TypedParam, InitialStateOfAnInitEmptyInfo) {
+    const TestIntInfo info(3, 4, VParamInfo::attributeMask(VParamInfo::InitEmpty));
+    std::unique_ptr<VParam> created = info.createParam();
+    EXPECT_TRUE(created->isEmpty());
+
+    TestIntParam param(info, 9);
+    CountingListener listener;
+    param.addVParamListener(listener);
+    EXPECT_TRUE(param.resetToInitialState());
+    EXPECT_TRUE(param.isEmpty());
+    EXPECT_EQ(param.getValue(), 4);
+    EXPECT_EQ(listener.calls, 2);
+    // Empty again: the initial value ends the empty state and the info empties it again.
+    EXPECT_TRUE(param.resetToInitialState());
+    EXPECT_EQ(listener.calls, 4);
+    param.removeVParamListener(listener);
+}
