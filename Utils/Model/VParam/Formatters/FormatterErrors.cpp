@@ -1,6 +1,7 @@
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
 
 #include <stdexcept>
+#include <string>
 
 // Interim: the parameter exceptions are being written alongside; until they exist the
 // formatters report with the standard exceptions of the same meaning.
@@ -14,6 +15,19 @@ void throwIntegerRange(const IntegerFormatter& /*formatter*/, std::int32_t /*min
                        std::int32_t /*maximum*/, const InternationalString& text,
                        const char* /*source*/, int /*line*/) {
     throw std::out_of_range(text.toUtf8());
+}
+
+void throwEmptyRange(const char* /*source*/, int /*line*/) {
+    throw std::range_error("Value must be defined");
+}
+
+void throwDateRange(int day, int month, int year, const char* /*source*/, int /*line*/) {
+    throw std::range_error("Invalid date: day " + std::to_string(day) + " month " + std::to_string(month) +
+                           " year " + std::to_string(year));
+}
+
+void throwDateRange(int day, int month, const char* /*source*/, int /*line*/) {
+    throw std::range_error("Invalid date: day " + std::to_string(day) + " month " + std::to_string(month));
 }
 
 }  // namespace FormatterErrors

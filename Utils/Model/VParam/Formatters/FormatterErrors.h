@@ -18,4 +18,11 @@ namespace FormatterErrors {
                                     std::int32_t maximum, const InternationalString& text,
                                     const char* source, int line);
 
+// EmptyRangeException: a date or time text was empty.
+[[noreturn]] void throwEmptyRange(const char* source, int line);
+
+// DateRangeException without a parameter description.
+[[noreturn]] void throwDateRange(int day, int month, int year, const char* source, int line);
+[[noreturn]] void throwDateRange(int day, int month, const char* source, int line);
+
 }  // namespace FormatterErrors

@@ -6,3 +6,5 @@
 // out of range.
 using ExpectedFormatException = std::invalid_argument;
 using ExpectedIntegerRangeException = std::out_of_range;
+using ExpectedEmptyRangeException = std::range_error;
+using ExpectedDateRangeException = std::range_error;
