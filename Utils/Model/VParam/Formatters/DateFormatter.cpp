@@ -7,6 +7,7 @@
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
 #include "Utils/Model/VParam/Formatters/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/VParam/Formatters/TimeDateValidators.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
 #include "Utils/Model/VParam/Time/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/TimeType.h"
@@ -23,6 +24,10 @@ InternationalString DateFormatter::toString(const TimeType& time) const {
         VAssertDoAssertion(u"DateFormatter::toString", __LINE__, "m_format.GetLength() > 0");
     }
     return toFormattedString(time, m_format);
+}
+
+std::unique_ptr<CharValidator> DateFormatter::createValidator() const {
+    return std::make_unique<DateValidator>();
 }
 
 InternationalString DateFormatter::toFormattedString(const TimeType& time, std::u16string_view format) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "Utils/Model/VParam/InternationalString.h"
 
+class CharValidator;
 class TimeType;
 
 // Turns time stamps into text with a strftime-style format (see TimeTextWriter) and reads
@@ -18,6 +20,8 @@ public:
     // toFormattedString with this formatter's format, which must not be empty.
     virtual InternationalString toString(const TimeType& time) const;
     virtual int getMaxFieldLength() const = 0;
+    // A new DateValidator (caller owns it).
+    virtual std::unique_ptr<CharValidator> createValidator() const;
 
     const InternationalString& getFormat() const { return m_format; }
 
