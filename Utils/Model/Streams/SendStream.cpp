@@ -1,0 +1,94 @@
+#include "Utils/Model/Streams/SendStream.h"
+
+#include "Utils/Model/Streams/BufferedStream.h"
+#include "Utils/Model/Streams/RecvStream.h"
+#include "Utils/Model/Streams/StreamText.h"
+#include "Utils/Model/VParam/InternationalString.h"
+
+#include <algorithm>
+
+SendStream::SendStream() : DelegateStream(std::make_unique<BufferedStream>()) {}
+
+SendStream::SendStream(const RecvStream& other, std::int32_t n)
+    : DelegateStream(std::make_unique<BufferedStream>(other, n)) {}
+
+SendStream::SendStream(VStream* delegate, bool owns) : DelegateStream(delegate, owns) {}
+
+SendStream::SendStream(std::unique_ptr<VStream> delegate) : DelegateStream(std::move(delegate)) {}
+
+SendStream::~SendStream() = default;
+
+std::unique_ptr<SendStream> SendStream::clone() const {
+    return std::make_unique<SendStream>();
+}
+
+void SendStream::appendPrimitive(const void* value, std::int32_t size) {
+    if (size > 0) {
+        appendData(value, static_cast<std::uint32_t>(size));
+    }
+}
+
+void SendStream::writeAString(const InternationalString& text) {
+    const std::string bytes = StreamText::toNarrowBytes(text);
+    // The count is taken modulo 65536 and exactly that many bytes follow it.
+    const auto count = static_cast<std::uint16_t>(bytes.size());
+    *this << count;
+    appendData(bytes.data(), count);
+}
+
+void SendStream::writeWString(const InternationalString& text) {
+    const auto count = static_cast<std::uint16_t>(text.size());
+    *this << count;
+    writeWStringData(text, count);
+}
+
+void SendStream::writeWStringData(const InternationalString& text, std::uint16_t n) {
+    const std::size_t written = std::min<std::size_t>(n, text.size());
+    for (std::size_t i = 0; i < written; ++i) {
+        *this << text[i];
+    }
+    if (written < n) {
+        const StreamBytes zeros((n - written) * sizeof(char16_t), 0);
+        appendData(zeros);
+    }
+}
+
+SendStream& SendStream::operator<<(bool value) {
+    return writePrimitive(static_cast<std::uint8_t>(value ? 1 : 0));
+}
+
+SendStream& SendStream::operator<<(const InternationalString& text) {
+    writeWString(text);
+    return *this;
+}
+
+SendStream& SendStream::operator<<(const char16_t* text) {
+    writeWString(InternationalString(text));
+    return *this;
+}
+
+SendStream& SendStream::operator<<(const VStream& other) {
+    appendStream(other, -1);
+    return *this;
+}
+
+void SendStream::flushTo(StreamBytes& out) {
+    if (getSize() == 0) {
+        return;
+    }
+    StreamBytesPtr bytes = getData(-1, true);
+    if (out.empty()) {
+        out.swap(*bytes);
+    } else {
+        out.insert(out.end(), bytes->begin(), bytes->end());
+    }
+}
+
+void SendStream::getDataAsString(std::u16string& out) const {
+    const std::int32_t size = getSize();
+    const std::uint8_t* bytes = getRawDataPtr();
+    out.reserve(out.size() + static_cast<std::size_t>(size));
+    for (std::int32_t i = 0; i < size; ++i) {
+        out.push_back(static_cast<char16_t>(bytes[i]));
+    }
+}
