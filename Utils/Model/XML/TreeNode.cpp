@@ -51,6 +51,9 @@ bool TreeNode::insertChildAt(std::unique_ptr<TreeNode> child, int index) {
     }
     const std::size_t position = inserter.insertionIndex(*this, *child, index, m_children.size());
     child->m_pParent = this;
+    if (m_children.empty()) {
+        m_children.reserve(4);  // most elements have a few children: one allocation, not three
+    }
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(position), std::move(child));
     return true;
 }

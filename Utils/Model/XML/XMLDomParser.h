@@ -2,12 +2,12 @@
 
 #include "Utils/Model/XML/XMLNode.h"
 #include "Utils/Model/XML/XMLSaxParser.h"
+#include "Utils/Model/XML/XMLTreeAssembler.h"
 
 #include <memory>
 
-// Builds an XMLNode tree from parse events. Text is kept per end tag: what was
-// collected since the previous end tag, trimmed of blanks, tabs, form feeds and line
-// ends at both ends, becomes the value of the element that ends next.
+// Builds an XMLNode tree from the events of any parse (see XMLTreeAssembler for how
+// text is kept).
 class XMlDomParser : public XMLSaxListener {
 public:
     XMlDomParser() = default;
@@ -20,13 +20,10 @@ public:
     void characterData(const char16_t* text, int count) override;
 
     // Hands the first element (null when there was none) to the caller.
-    std::unique_ptr<XMLNode> takeRoot() { return std::move(m_pRootNode); }
+    std::unique_ptr<XMLNode> takeRoot() { return m_assembler.takeRoot(); }
 
 private:
-    std::unique_ptr<XMLNode> m_pRootNode;
-    XMLNode* m_pCurrentNode = nullptr;
-    InternationalString m_characterData;
-    bool m_hasCharacterData = false;
+    XMLTreeAssembler m_assembler;
 };
 
 // Parses files and byte buffers into trees. On a parse error the result is null,

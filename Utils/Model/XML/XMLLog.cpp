@@ -1,24 +1,40 @@
 #include "Utils/Model/XML/XMLLog.h"
 
-#include <cstdio>
+#include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/XML/XMLSaxParser.h"
+
 #include <cstring>
 
-// Interim: standard error until the logger tree is available.
+namespace {
+
+const std::shared_ptr<VLogger>& xmlLogger() {
+    static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"XML");
+    return logger;
+}
+
+}  // namespace
+
 void logInvalidCharacters(std::size_t count) {
-    std::fprintf(stderr, "XML: %zu characters that XML cannot carry were written as U+FFFD\n", count);
+    xmlLogger()->logVARGS(VLogger::Warn, u"XMLWriter::writeOutXML", __LINE__,
+                          u"%d characters that XML cannot carry were written as U+FFFD", count);
 }
 
 void logSaveFailure(const InternationalString& path, int error) {
-    std::fprintf(stderr, "XML: Failed to save file %s: %s\n", path.toUtf8().c_str(), std::strerror(error));
+    xmlLogger()->logVARGS(VLogger::Error, u"XMLWriter::write", __LINE__, u"Failed to save file %s: %s", path,
+                          std::strerror(error));
 }
 
 void logOpenFailure(const InternationalString& path) {
-    std::fprintf(stderr, "XML: Failed to open file %s\n", path.toUtf8().c_str());
+    xmlLogger()->logVARGS(VLogger::Warn, u"XMLSaxParser::parseFile", __LINE__, u"Failed to open file %s", path);
 }
 
-void logBufferFailure() { std::fprintf(stderr, "XML: Failed to get eXpat buffer\n"); }
+void logBufferFailure() {
+    xmlLogger()->logImmutable(VLogger::Error, u"XMLSaxParser::parseFile", __LINE__, u"Failed to get eXpat buffer");
+}
 
-void logParseError(std::int32_t code, const InternationalString& path, const InternationalString& detail) {
-    std::fprintf(stderr, "XML: Error (%d) when reading XML: %s (%s)\n", static_cast<int>(code), path.toUtf8().c_str(),
-                 detail.toUtf8().c_str());
+void logParseError(std::int32_t code, const InternationalString& path, const XMLParseError& error) {
+    const auto& logger = xmlLogger();
+    logger->logVARGS(VLogger::Error, u"XMLSaxParser::parseFile", __LINE__, u"Error (%d) when reading XML: %s", code, path);
+    logger->logVARGS(VLogger::Error, u"XMLSaxParser::parseFile", __LINE__, u"%s at line %d, column %d", error.message,
+                     error.line, error.column);
 }

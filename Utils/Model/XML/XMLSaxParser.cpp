@@ -4,6 +4,7 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/XML/Utf8ToUtf16.h"
 #include "Utils/Model/XML/XMLLog.h"
+#include "Utils/Model/XML/XMLTreeAssembler.h"
 
 #include <climits>
 #include <cstring>
@@ -22,7 +23,7 @@ InternationalString fromAsciiText(const char* text) {
 
 void XMLSaxParser::ParserDeleter::operator()(XML_ParserStruct* parser) const noexcept { XML_ParserFree(parser); }
 
-XMLSaxParser::XMLSaxParser(XMLSaxListener& listener) : m_listener(listener), m_parser(XML_ParserCreate(nullptr)) {
+XMLSaxParser::XMLSaxParser(XMLSaxListener& listener) : m_pListener(&listener), m_parser(XML_ParserCreate(nullptr)) {
     if (!m_parser) {
         return;
     }
@@ -31,13 +32,61 @@ XMLSaxParser::XMLSaxParser(XMLSaxListener& listener) : m_listener(listener), m_p
     XML_SetCharacterDataHandler(m_parser.get(), &XMLSaxParser::characterDataHandler);
 }
 
+XMLSaxParser::XMLSaxParser(XMLTreeAssembler& assembler)
+    : m_pAssembler(&assembler), m_parser(XML_ParserCreate(nullptr)) {
+    if (!m_parser) {
+        return;
+    }
+    XML_SetUserData(m_parser.get(), this);
+    XML_SetElementHandler(m_parser.get(), &XMLSaxParser::assemblerStartHandler, &XMLSaxParser::assemblerEndHandler);
+    XML_SetCharacterDataHandler(m_parser.get(), &XMLSaxParser::assemblerTextHandler);
+}
+
+bool XMLSaxParser::enterElement() {
+    if (++m_depth > kMaxDepth) {
+        m_tooDeep = true;
+        XML_StopParser(m_parser.get(), XML_FALSE);
+        return false;
+    }
+    return true;
+}
+
+void XMLSaxParser::assemblerStartHandler(void* userData, const char* name, const char** attributes) {
+    auto& self = *static_cast<XMLSaxParser*>(userData);
+    if (!self.enterElement()) {
+        return;
+    }
+    InternationalString elementName;
+    appendUtf8AsUtf16(elementName, name, std::strlen(name));
+    XMLNode::AttributeMap attributeMap;
+    for (const char** attribute = attributes; attribute[0] != nullptr && attribute[1] != nullptr; attribute += 2) {
+        InternationalString attributeName;
+        appendUtf8AsUtf16(attributeName, attribute[0], std::strlen(attribute[0]));
+        InternationalString attributeValue;
+        appendUtf8AsUtf16(attributeValue, attribute[1], std::strlen(attribute[1]));
+        attributeMap.insert_or_assign(std::move(attributeName), std::move(attributeValue));
+    }
+    self.m_pAssembler->openElement(std::move(elementName), std::move(attributeMap));
+}
+
+void XMLSaxParser::assemblerEndHandler(void* userData, const char* /*name*/) {
+    auto& self = *static_cast<XMLSaxParser*>(userData);
+    --self.m_depth;
+    self.m_pAssembler->closeElement();
+}
+
+void XMLSaxParser::assemblerTextHandler(void* userData, const char* text, int length) {
+    auto& self = *static_cast<XMLSaxParser*>(userData);
+    if (length > 0) {
+        appendUtf8AsUtf16(self.m_pAssembler->textBuffer(), text, static_cast<std::size_t>(length));
+    }
+}
+
 XMLSaxParser::~XMLSaxParser() = default;
 
 void XMLSaxParser::startElementHandler(void* userData, const char* name, const char** attributes) {
     auto& self = *static_cast<XMLSaxParser*>(userData);
-    if (++self.m_depth > kMaxDepth) {
-        self.m_tooDeep = true;
-        XML_StopParser(self.m_parser.get(), XML_FALSE);
+    if (!self.enterElement()) {
         return;
     }
     // Every name and value goes into one buffer, each followed by a null unit; the
@@ -63,7 +112,7 @@ void XMLSaxParser::startElementHandler(void* userData, const char* name, const c
     for (std::size_t k = 1; k + 1 < self.m_offsets.size(); k += 2) {
         self.m_attributes.emplace_back(base + self.m_offsets[k], base + self.m_offsets[k + 1]);
     }
-    self.m_listener.startElement(base, self.m_attributes);
+    self.m_pListener->startElement(base, self.m_attributes);
 }
 
 void XMLSaxParser::endElementHandler(void* userData, const char* name) {
@@ -71,7 +120,7 @@ void XMLSaxParser::endElementHandler(void* userData, const char* name) {
     --self.m_depth;
     self.m_text.clear();
     appendUtf8AsUtf16(self.m_text, name, std::strlen(name));
-    self.m_listener.endElement(self.m_text.c_str());
+    self.m_pListener->endElement(self.m_text.c_str());
 }
 
 void XMLSaxParser::characterDataHandler(void* userData, const char* text, int length) {
@@ -81,7 +130,7 @@ void XMLSaxParser::characterDataHandler(void* userData, const char* text, int le
     }
     self.m_text.clear();
     appendUtf8AsUtf16(self.m_text, text, static_cast<std::size_t>(length));
-    self.m_listener.characterData(self.m_text.data(), static_cast<int>(self.m_text.size()));
+    self.m_pListener->characterData(self.m_text.data(), static_cast<int>(self.m_text.size()));
 }
 
 void XMLSaxParser::recordError(std::int32_t code, InternationalString message) {
@@ -97,12 +146,14 @@ void XMLSaxParser::recordError(std::int32_t code, InternationalString message) {
     }
 }
 
-void XMLSaxParser::recordExpatError(const InternationalString& source) {
+void XMLSaxParser::recordExpatError(const InternationalString* pSourceFile) {
     const XML_Error code = XML_GetErrorCode(m_parser.get());
     InternationalString message = m_tooDeep ? InternationalString(u"elements nested too deeply")
                                             : fromAsciiText(XML_ErrorString(code));
     recordError(static_cast<std::int32_t>(code), message);
-    logParseError(m_error.code, source, m_error.message);
+    if (pSourceFile != nullptr) {
+        logParseError(m_error.code, *pSourceFile, m_error);
+    }
 }
 
 bool XMLSaxParser::parseFile(const char16_t* pathname) {
@@ -127,13 +178,13 @@ bool XMLSaxParser::parseFile(const char16_t* pathname) {
         }
         const std::size_t read = std::fread(buffer, 1, kReadChunk, file.get());
         if (std::ferror(file.get()) != 0) {
-            logParseError(0, path, u"read error");
             recordError(0, u"Failed to read file");
+            logParseError(0, path, m_error);
             return false;
         }
         const bool isFinal = read < static_cast<std::size_t>(kReadChunk);
         if (XML_ParseBuffer(m_parser.get(), static_cast<int>(read), isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
-            recordExpatError(path);
+            recordExpatError(&path);
             return false;
         }
         if (isFinal) {
@@ -154,7 +205,7 @@ bool XMLSaxParser::parseBytes(const std::uint8_t* data, std::size_t count) {
         const std::size_t piece = count < static_cast<std::size_t>(INT_MAX / 2) ? count : INT_MAX / 2;
         const bool isFinal = piece == count;
         if (XML_Parse(m_parser.get(), bytes, static_cast<int>(piece), isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
-            recordExpatError(u"(memory)");
+            recordExpatError(nullptr);
             return false;
         }
         bytes += piece;

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct XML_ParserStruct;
+class XMLTreeAssembler;
 
 // The events of a parse, with names and texts in UTF-16.
 class XMLSaxListener {
@@ -48,6 +49,8 @@ public:
     static constexpr int kMaxDepth = 2048;
 
     explicit XMLSaxParser(XMLSaxListener& listener);
+    // Builds straight into a tree, converting Expat's UTF-8 once into the tree's texts.
+    explicit XMLSaxParser(XMLTreeAssembler& assembler);
     ~XMLSaxParser();
     XMLSaxParser(const XMLSaxParser&) = delete;
     XMLSaxParser& operator=(const XMLSaxParser&) = delete;
@@ -68,11 +71,18 @@ private:
     static void startElementHandler(void* userData, const char* name, const char** attributes);
     static void endElementHandler(void* userData, const char* name);
     static void characterDataHandler(void* userData, const char* text, int length);
+    static void assemblerStartHandler(void* userData, const char* name, const char** attributes);
+    static void assemblerEndHandler(void* userData, const char* name);
+    static void assemblerTextHandler(void* userData, const char* text, int length);
 
-    void recordExpatError(const InternationalString& source);
+    // False (and the parse is stopped) when the element would nest too deeply.
+    bool enterElement();
+
+    void recordExpatError(const InternationalString* pSourceFile);
     void recordError(std::int32_t code, InternationalString message);
 
-    XMLSaxListener& m_listener;
+    XMLSaxListener* m_pListener = nullptr;
+    XMLTreeAssembler* m_pAssembler = nullptr;
     std::unique_ptr<XML_ParserStruct, ParserDeleter> m_parser;
     XMLParseError m_error;
     int m_depth = 0;

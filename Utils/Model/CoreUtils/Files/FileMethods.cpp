@@ -2,21 +2,35 @@
 
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 
+#include "Utils/Model/CoreUtils/BaseException.h"
+#include "Utils/Model/CoreUtils/FileException.h"
+#include "Utils/Model/CoreUtils/Files/CopyDirList.h"
 #include "Utils/Model/CoreUtils/Files/FilesInDirList.h"
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
+#include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
+#include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+const std::shared_ptr<VLogger>& coreUtilsLogger() {
+    static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"CoreUtils");
+    return logger;
+}
 
 bool statPath(const char16_t* pPathname, struct stat& info) {
     return ::stat(toNativePath(pPathname).c_str(), &info) == 0;
@@ -149,7 +163,13 @@ bool FileMethods::setReadOnly(const char16_t* pPathname, bool readOnly) {
         return false;
     }
     struct stat info {};
-    if (!statPath(pPathname, info)) {
+    const bool found = statPath(pPathname, info);
+    const auto& logger = coreUtilsLogger();
+    if (logger->isTraceEnabled()) {
+        logger->logVARGS(VLogger::Trace, u"FileMethods::setReadOnly", __LINE__, u"Set readonly: %s readonly: %d attr: %d",
+                         pPathname, readOnly ? 1 : 0, found ? static_cast<unsigned>(info.st_mode) : 0U);
+    }
+    if (!found) {
         return false;
     }
     const mode_t permissions = info.st_mode & 07777;
@@ -300,4 +320,50 @@ bool FileMethods::readFileIntoVector(const InternationalString& path, std::vecto
         return false;
     }
     return true;
+}
+
+void FileMethods::copyDirectoryContents(const char16_t* pSource, const char16_t* pDestination, bool recursive,
+                                        bool overwrite, const char16_t* pPatterns) {
+    if (!ensureDirectoryExists(pDestination)) {
+        const int error = errno;
+        ORV_THROW(CreateDirException(pDestination, static_cast<std::uint32_t>(error)));
+    }
+    CopyDirList copier(InternationalString(pDestination), recursive, overwrite);
+    copier.readDirectory(pSource, pPatterns);
+}
+
+InternationalString FileMethods::saveAsUTF8(const InternationalString& text, const char16_t* pPathname) {
+    const std::size_t end = text.find(u'\0');
+    const std::string bytes = toUtf8(std::u16string_view(text).substr(0, end));
+    const InternationalString path(pPathname);
+    int error = 0;
+    if (SafeFileWriter::saveFile(path, bytes, &error)) {
+        return {};
+    }
+    coreUtilsLogger()->logVARGS(VLogger::Error, u"FileMethods::saveAsUTF8", __LINE__, u"Failed to save %s: %s", path,
+                                std::strerror(error));
+    return formatString(loadStringFromResourceId(34038), path);
+}
+
+InternationalString FileMethods::saveAsUTF8(const std::wostringstream& stream, const char16_t* pPathname) {
+    return saveAsUTF8(InternationalString::fromWide(stream.str()), pPathname);
+}
+
+InternationalString FileMethods::createCFileDlgString(const int32_t* pStringIds, const char16_t* const* pPatterns,
+                                                      int32_t count, bool addAllFiles) {
+    InternationalString filter;
+    for (int32_t index = 0; index < count && pStringIds != nullptr && pPatterns != nullptr; ++index) {
+        const InternationalString pattern(pPatterns[index]);
+        filter += loadStringFromResourceId(pStringIds[index]);
+        filter += u" (";
+        filter += pattern;
+        filter += u")|";
+        filter += pattern;
+        filter += u"|";
+    }
+    if (addAllFiles) {
+        filter += loadStringFromResourceId(1704);
+        filter += u" (*.*)|*.*|";
+    }
+    return filter;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Utils/Model/CoreUtils/Files/DirectoryList.h"
+
+#include <cstdint>
+
+// Copies each entry of the directory it reads into a target directory: files always,
+// subdirectories (whole, with every file in them) when recursive. Symbolic links are
+// not copied, so a copy never reaches outside the folder it copies. Raises
+// CopyFileException or CreateDirException at the first failure.
+class CopyDirList : public DirectoryList {
+public:
+    CopyDirList(const InternationalString& targetDirectory, bool recursive, bool overwrite);
+
+    void* getElementAt(int /*index*/) const override { return nullptr; }
+    int getSize() const override { return 0; }
+    void clear() override {}
+
+protected:
+    void addElement(const DirectoryEntry* pEntry, const char16_t* pDirectory) override;
+
+private:
+    CopyDirList(const InternationalString& targetDirectory, bool overwrite, std::uint64_t rootDevice,
+                std::uint64_t rootInode);
+
+    InternationalString m_targetDirectory;
+    bool m_recursive;
+    bool m_overwrite;
+    // The top target directory, which is never copied into itself when it lies inside
+    // the source.
+    std::uint64_t m_rootDevice = 0;
+    std::uint64_t m_rootInode = 0;
+};
+
+// Copies one regular file; 0 or the errno of the failure. An existing target is
+// replaced only with overwrite, and is replaced as a whole: a link there is not
+// written through.
+int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite);
