@@ -1,0 +1,149 @@
+#include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
+
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/AbstractParam.h"
+#include "Utils/Model/VParam/AbstractParamInfo.h"
+#include "Utils/Model/VParam/VParam.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+struct StubAppSettingsManager::Setting {
+    bool isClass = false;
+    int scope = 0;
+    const AbstractParamInfo* info = nullptr;
+    std::unique_ptr<AbstractParam> param;
+    std::optional<std::int32_t> integerValue;
+    std::vector<VParamListener*> listeners;  // not owned, in registration order
+
+    VParam* valueParam() const { return dynamic_cast<VParam*>(param.get()); }
+};
+
+namespace {
+
+std::mutex& servicesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::shared_ptr<AppSettingsManager>& installedManager() {
+    static std::shared_ptr<AppSettingsManager> manager;
+    return manager;
+}
+
+}  // namespace
+
+AppSettingsManager& AppModelServices::getAppSettingsManager() {
+    std::lock_guard<std::mutex> guard(servicesLock());
+    std::shared_ptr<AppSettingsManager>& manager = installedManager();
+    if (manager == nullptr) {
+        manager = std::make_shared<StubAppSettingsManager>();
+    }
+    return *manager;
+}
+
+void AppModelServices::setAppSettingsManager(std::shared_ptr<AppSettingsManager> manager) {
+    std::lock_guard<std::mutex> guard(servicesLock());
+    installedManager() = std::move(manager);
+}
+
+StubAppSettingsManager::StubAppSettingsManager() = default;
+StubAppSettingsManager::~StubAppSettingsManager() = default;
+
+StubAppSettingsManager::Setting* StubAppSettingsManager::find(const VParamKey& key) {
+    const auto it = m_settings.find(key);
+    return it != m_settings.end() ? it->second.get() : nullptr;
+}
+
+bool StubAppSettingsManager::hasSetting(const VParamKey& key) const {
+    return m_settings.count(key) != 0;
+}
+
+void StubAppSettingsManager::addSettingsClass(const VParamKey& key) {
+    auto& setting = m_settings[key];
+    if (setting == nullptr) {
+        setting = std::make_unique<Setting>();
+    }
+    setting->isClass = true;
+}
+
+void StubAppSettingsManager::setIntegerSetting(const VParamKey& key, std::int32_t value) {
+    auto& setting = m_settings[key];
+    if (setting == nullptr) {
+        setting = std::make_unique<Setting>();
+    }
+    setting->integerValue = value;
+    if (VParam* param = setting->valueParam()) {
+        // A copy, so that listeners may come and go while they are told.
+        const std::vector<VParamListener*> listeners = setting->listeners;
+        for (VParamListener* listener : listeners) {
+            listener->paramChanged(*param);
+        }
+    }
+}
+
+std::optional<int> StubAppSettingsManager::getRecordedScope(const VParamKey& key) const {
+    const auto it = m_settings.find(key);
+    if (it == m_settings.end() || it->second->scope == 0) {
+        return std::nullopt;
+    }
+    return it->second->scope;
+}
+
+void StubAppSettingsManager::addChildAppSetting(const AbstractParamInfo& settingInfo, const VParamKey& parentKey, int scope) {
+    Setting* parent = find(parentKey);
+    if (parent == nullptr || !parent->isClass) {
+        VAssertDoAssertion(u"AppSettingsManager::addChildAppSetting", __LINE__, "pParentInfo != NULL");
+        return;
+    }
+    VParamKey newSettingKey = parentKey;
+    newSettingKey.addLevel(settingInfo.getId());
+    if (find(newSettingKey) != nullptr) {
+        VAssertDoAssertion(u"AppSettingsManager::addChildAppSetting", __LINE__,
+                           "getParamInfoByKey(newSettingKey) == NULL");
+        return;
+    }
+    auto setting = std::make_unique<Setting>();
+    setting->info = &settingInfo;
+    setting->param = settingInfo.createAbsParam();
+    if (scope != 0 && scope != parent->scope) {
+        setting->scope = scope;
+    }
+    m_settings.emplace(newSettingKey, std::move(setting));
+}
+
+std::int32_t StubAppSettingsManager::getIntegerSetting(const VParamKey& key) {
+    Setting* setting = find(key);
+    if (setting == nullptr || setting->isClass) {
+        VAssertDoAssertion(u"AppSettingsManager::getIntegerSetting", __LINE__, "pIntegerParam != NULL");
+        return 0;
+    }
+    if (!setting->integerValue.has_value()) {
+        VAssertDoAssertion(u"AppSettingsManager::getIntegerSetting", __LINE__, "!isEmpty()");
+        return 0;
+    }
+    return *setting->integerValue;
+}
+
+void StubAppSettingsManager::addVParamListener(const VParamKey& key, VParamListener& listener) {
+    Setting* setting = find(key);
+    if (setting == nullptr || setting->valueParam() == nullptr) {
+        VAssertDoAssertion(u"AppSettingsManager::addVParamListener", __LINE__, "pParam != NULL");
+        return;
+    }
+    setting->listeners.push_back(&listener);
+}
+
+void StubAppSettingsManager::removeVParamListener(const VParamKey& key, VParamListener& listener) {
+    Setting* setting = find(key);
+    if (setting == nullptr || setting->valueParam() == nullptr) {
+        VAssertDoAssertion(u"AppSettingsManager::removeVParamListener", __LINE__, "pParam != NULL");
+        return;
+    }
+    auto& listeners = setting->listeners;
+    const auto it = std::find(listeners.begin(), listeners.end(), &listener);
+    if (it != listeners.end()) {
+        listeners.erase(it);
+    }
+}

@@ -1,0 +1,98 @@
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/TParam.h"
+#include "Utils/Model/VParam/VParamInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class UnitsInfo : public VParamInfo {
+public:
+    explicit UnitsInfo(std::uint16_t id) : VParamInfo("UnitsInfo", id, 0, 0, nullptr, 0) {}
+    std::unique_ptr<VParamInfo> clone() const override { return std::make_unique<UnitsInfo>(*this); }
+    InternationalString serializeToXML(int) const override { return InternationalString(); }
+
+protected:
+    std::unique_ptr<VParam> createInitialParam() const override;
+};
+
+class UnitsParam : public TEParam<int> {
+public:
+    explicit UnitsParam(const UnitsInfo& info) : TEParam<int>(info, 0) {}
+    std::unique_ptr<VParam> clone() const override { return std::make_unique<UnitsParam>(*this); }
+    InternationalString toString() const override { return InternationalString(); }
+    bool fromString(const char16_t*) override { return false; }
+    int getMaxFieldLength() const override { return 1; }
+    bool isValid(const int&) const override { return true; }
+    void validateValue(const int&) const override {}
+    bool resetToInitialValue() override { return false; }
+};
+
+std::unique_ptr<VParam> UnitsInfo::createInitialParam() const { return std::make_unique<UnitsParam>(*this); }
+
+struct RecordingListener : VParamListener {
+    void paramChanged(VParam& param) override {
+        ++calls;
+        lastId = param.getVParamInfo().getId();
+    }
+    int calls = 0;
+    int lastId = -1;
+};
+
+TEST(StubAppSettingsManagerTest, SettingsAddedBelowAClassCarryTheirValueAndListeners) {
+    StubAppSettingsManager settings;
+    const UnitsInfo info(42014);
+    settings.addSettingsClass(VParamKey(42011));
+    settings.addChildAppSetting(info, VParamKey(42011), 0);
+    const VParamKey key{42011, 42014};
+    EXPECT_TRUE(settings.hasSetting(key));
+    EXPECT_FALSE(settings.getRecordedScope(key).has_value());
+
+    RecordingListener listener;
+    settings.addVParamListener(key, listener);
+    settings.setIntegerSetting(key, 1);
+    EXPECT_EQ(1, settings.getIntegerSetting(key));
+    EXPECT_EQ(1, listener.calls);
+    EXPECT_EQ(42014, listener.lastId);
+
+    settings.removeVParamListener(key, listener);
+    settings.setIntegerSetting(key, 0);
+    EXPECT_EQ(1, listener.calls);
+    EXPECT_EQ(0, settings.getIntegerSetting(key));
+}
+
+TEST(StubAppSettingsManagerTest, MisuseIsReportedWithTheSettingsManagersAssertions) {
+    ScopedLogCapture asserts(getAssertionLogger());
+    StubAppSettingsManager settings;
+    const UnitsInfo info(7);
+    settings.addChildAppSetting(info, VParamKey(1), 0);  // no such class
+    settings.addSettingsClass(VParamKey(1));
+    settings.addChildAppSetting(info, VParamKey(1), 3);
+    settings.addChildAppSetting(info, VParamKey(1), 0);  // twice
+    EXPECT_EQ(0, settings.getIntegerSetting(VParamKey{1, 7}));  // empty
+    EXPECT_EQ(0, settings.getIntegerSetting(VParamKey(99)));
+    RecordingListener listener;
+    settings.addVParamListener(VParamKey(99), listener);
+    EXPECT_EQ(3, settings.getRecordedScope(VParamKey{1, 7}).value_or(0));
+
+    std::vector<InternationalString> expected = {
+        u"Assertion Failed [pParentInfo != NULL]", u"Assertion Failed [getParamInfoByKey(newSettingKey) == NULL]",
+        u"Assertion Failed [!isEmpty()]", u"Assertion Failed [pIntegerParam != NULL]", u"Assertion Failed [pParam != NULL]"};
+    EXPECT_EQ(expected, asserts.getMessages());
+}
+
+TEST(StubAppSettingsManagerTest, ServicesHandOutTheInstalledManagerOrAStub) {
+    AppSettingsManager& fallback = AppModelServices::getAppSettingsManager();
+    EXPECT_NE(nullptr, dynamic_cast<StubAppSettingsManager*>(&fallback));
+    auto installed = std::make_shared<StubAppSettingsManager>();
+    AppModelServices::setAppSettingsManager(installed);
+    EXPECT_EQ(installed.get(), &AppModelServices::getAppSettingsManager());
+    AppModelServices::setAppSettingsManager(nullptr);
+    EXPECT_NE(installed.get(), &AppModelServices::getAppSettingsManager());
+}
+
+}  // namespace
