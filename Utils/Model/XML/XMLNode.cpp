@@ -1,6 +1,35 @@
 #include "Utils/Model/XML/XMLNode.h"
 
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
+
+#include <cwctype>
+
+namespace {
+
+bool equalsIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text reading of a boolean parameter with the default "On"/"Off" formatter: its
+// true text, the language's "True" (string 213) or the serialisation text "On".
+bool boolFromString(std::u16string_view text) {
+    static const InternationalString trueText = loadStringFromResourceId(340);
+    static const InternationalString languageTrueText = loadStringFromResourceId(213);
+    return (!trueText.empty() && equalsIgnoringCase(text, trueText)) ||
+           (!languageTrueText.empty() && equalsIgnoringCase(text, languageTrueText)) || equalsIgnoringCase(text, u"On");
+}
+
+}  // namespace
 
 XMLNode::XMLNode(const char16_t* name) : m_name(name) {}
 
@@ -18,7 +47,7 @@ XMLNode::XMLNode(InternationalString name, AttributeMap attributes)
     : m_name(std::move(name)), m_attributes(std::move(attributes)) {}
 
 XMLNode::XMLNode(const XMLNode& other)
-    : TreeNode(), m_name(other.m_name), m_value(other.m_value), m_attributes(other.m_attributes) {}
+    : TreeNode(), VDescriptor(), m_name(other.m_name), m_value(other.m_value), m_attributes(other.m_attributes) {}
 
 XMLNode& XMLNode::operator=(const XMLNode& other) {
     if (this != &other) {
@@ -30,7 +59,7 @@ XMLNode& XMLNode::operator=(const XMLNode& other) {
 }
 
 XMLNode::XMLNode(XMLNode&& other) noexcept
-    : TreeNode(), m_name(std::move(other.m_name)), m_value(std::move(other.m_value)),
+    : TreeNode(), VDescriptor(), m_name(std::move(other.m_name)), m_value(std::move(other.m_value)),
       m_attributes(std::move(other.m_attributes)) {}
 
 XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
@@ -44,7 +73,31 @@ XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
 
 XMLNode::~XMLNode() = default;
 
-const VDescriptor* XMLNode::getDescriptor() const { return nullptr; }
+const VDescriptor* XMLNode::getDescriptor() const { return this; }
+
+void XMLNode::setBoolAttribute(const char16_t* name, bool value) { setAttribute(name, value ? u"On" : u"Off"); }
+
+bool XMLNode::getBoolAttribute(const char16_t* name) const {
+    const char16_t* pBoolString = getAttribute(name);
+    if (pBoolString == nullptr) {
+        VAssertDoAssertion(u"XMLNode::getBoolAttribute", __LINE__, "pBoolString != NULL");
+        return false;
+    }
+    return boolFromString(pBoolString);
+}
+
+void XMLNode::setIntAttribute(const char16_t* name, int value) {
+    setAttribute(name, IntegerFormatter::DefaultFormatter.toString(value).c_str());
+}
+
+int XMLNode::getIntAttribute(const char16_t* name) const {
+    const char16_t* pIntString = getAttribute(name);
+    if (pIntString == nullptr) {
+        VAssertDoAssertion(u"XMLNode::getIntAttribute", __LINE__, "pIntString != NULL");
+        return 0;
+    }
+    return IntegerFormatter::DefaultFormatter.fromString(pIntString);
+}
 
 void XMLNode::setValue(const char16_t* ptrValue) {
     if (ptrValue == nullptr) {

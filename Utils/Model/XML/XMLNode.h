@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/VParam/VDescriptor.h"
 #include "Utils/Model/XML/TreeNode.h"
 
 #include <functional>
@@ -10,7 +11,7 @@
 
 // One XML element: a name, a text value, attributes in a fixed order and the child
 // elements in document order.
-class XMLNode : public TreeNode {
+class XMLNode : public TreeNode, public VDescriptor {
 public:
     // Attribute names ordered by their UTF-16 units as unsigned numbers (case-sensitive).
     using AttributeMap = std::map<InternationalString, InternationalString, std::less<>>;
@@ -31,7 +32,8 @@ public:
     const TreeInserter& getInserter() const override { return listTreeInserter; }
     const VDescriptor* getDescriptor() const override;
 
-    const char16_t* getName() const { return m_name.c_str(); }
+    // VDescriptor: the element name.
+    const char16_t* getName() const override { return m_name.c_str(); }
     const InternationalString& getNameStr() const { return m_name; }
 
     void setValue(const char16_t* ptrValue);
@@ -45,6 +47,14 @@ public:
     const char16_t* getAttribute(const char16_t* name) const;
     void eraseAttribute(const char16_t* name);
     const AttributeMap& getAttributes() const { return m_attributes; }
+
+    // "On" / "Off", read back as a boolean parameter reads its text.
+    void setBoolAttribute(const char16_t* name, bool value);
+    bool getBoolAttribute(const char16_t* name) const;
+    // Decimal text of the default integer formatter; reading raises its format and
+    // range exceptions on bad text, and gives 0 (after an assertion) when absent.
+    void setIntAttribute(const char16_t* name, int value);
+    int getIntAttribute(const char16_t* name) const;
 
     // Child elements found by name or by an attribute value, first match in child order.
     XMLNode* getChildByName(const char16_t* name);

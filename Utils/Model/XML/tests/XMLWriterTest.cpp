@@ -173,3 +173,27 @@ TEST(XMLNode, DeepTreeIsDestroyedWithoutRecursion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XMLNode, TypedAttributes) {
+    XMLNode node(u"N");
+    node.setBoolAttribute(u"t", true);
+    node.setBoolAttribute(u"f", false);
+    node.setIntAttribute(u"i", -2147483647 - 1);
+    EXPECT_EQ(InternationalString(node.getAttribute(u"t")), InternationalString(u"On"));
+    EXPECT_EQ(InternationalString(node.getAttribute(u"f")), InternationalString(u"Off"));
+    EXPECT_TRUE(node.getBoolAttribute(u"t"));
+    EXPECT_FALSE(node.getBoolAttribute(u"f"));
+    node.setAttribute(u"t2", u"oN");
+    EXPECT_TRUE(node.getBoolAttribute(u"t2"));
+    EXPECT_FALSE(node.getBoolAttribute(u"missing"));
+    EXPECT_EQ(node.getIntAttribute(u"i"), -2147483647 - 1);
+    EXPECT_EQ(node.getIntAttribute(u"missing"), 0);
+    node.setAttribute(u"bad", u"12x");
+    EXPECT_ANY_THROW(node.getIntAttribute(u"bad"));
+    EXPECT_EQ(node.getDescriptor()->getName(), node.getName());
+    EXPECT_EQ(InternationalString(node.getDescriptor()->getTooltip()), InternationalString(u"N"));
+}
+
+}  // namespace
