@@ -147,6 +147,13 @@ std::int64_t TimeDateFormatter::fromString(const char16_t* text) const {
     return wallClock;
 }
 
+InternationalString DDMMYYYYHHMMSSFormatter::toString(const TimeType& time) const {
+    if (m_followsLocale) {
+        return toFormattedString(time, getFormatString());
+    }
+    return TimeDateFormatter::toString(time);
+}
+
 InternationalString DDMMYYYYHHMMSSFormatter::getFormatString() {
     const InternationalString date = TimeTextWriter::escapeLiteral(LocaleInfo::getDateDelimiter());
     const InternationalString time = TimeTextWriter::escapeLiteral(LocaleInfo::getTimeDelimiter());

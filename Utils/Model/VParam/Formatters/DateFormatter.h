@@ -114,8 +114,12 @@ public:
 // parameters in device streams and in the user interface.
 class DDMMYYYYHHMMSSFormatter : public TimeDateFormatter {
 public:
-    DDMMYYYYHHMMSSFormatter() : TimeDateFormatter(getFormatString()) {}
+    // Writes with getFormatString, taken afresh for every text so that the separators
+    // follow the locale as it is when the text is written.
+    DDMMYYYYHHMMSSFormatter() : TimeDateFormatter(getFormatString()), m_followsLocale(true) {}
     explicit DDMMYYYYHHMMSSFormatter(InternationalString format) : TimeDateFormatter(std::move(format)) {}
+
+    InternationalString toString(const TimeType& time) const override;
     int getHourIndex() const override { return 3; }
     int getMinuteIndex() const override { return 4; }
     int getSecondIndex() const override { return 5; }
@@ -125,4 +129,7 @@ public:
 
     // "%d/%m/%Y %H:%M:%S" with the locale's date and time separators.
     static InternationalString getFormatString();
+
+private:
+    bool m_followsLocale = false;
 };

@@ -30,4 +30,24 @@ void throwDateRange(int day, int month, const char* /*source*/, int /*line*/) {
     throw std::range_error("Invalid date: day " + std::to_string(day) + " month " + std::to_string(month));
 }
 
+void throwIntegerRange(const AbstractParamInfo* /*info*/, std::uint32_t textNumber, std::int32_t minimum,
+                       std::int32_t maximum, std::int32_t value, const char* /*source*/, int /*line*/) {
+    throw std::out_of_range(std::to_string(textNumber) + ": (" + std::to_string(value) + ") is not within range [" +
+                            std::to_string(minimum) + ", " + std::to_string(maximum) + "]");
+}
+
+void throwDateRange(const AbstractParamInfo* /*info*/, int day, int month, int year, const char* source, int line) {
+    throwDateRange(day, month, year, source, line);
+}
+
+void throwDateRange(const AbstractParamInfo* /*info*/, int day, int month, const char* source, int line) {
+    throwDateRange(day, month, source, line);
+}
+
+void throwDuration(const AbstractParamInfo* /*info*/, std::int32_t minimum, std::int32_t maximum, std::int32_t value,
+                   const char* /*source*/, int /*line*/) {
+    throw std::out_of_range("Value (" + std::to_string(value) + ") is not within range [" + std::to_string(minimum) +
+                            ", " + std::to_string(maximum) + "]");
+}
+
 }  // namespace FormatterErrors

@@ -4,6 +4,7 @@
 
 #include "Utils/Model/VParam/InternationalString.h"
 
+class AbstractParamInfo;
 class IntegerFormatter;
 
 // The exceptions that the formatters raise, built, marked with their throw point and
@@ -24,5 +25,20 @@ namespace FormatterErrors {
 // DateRangeException without a parameter description.
 [[noreturn]] void throwDateRange(int day, int month, int year, const char* source, int line);
 [[noreturn]] void throwDateRange(int day, int month, const char* source, int line);
+
+// IntegerRangeException for a parameter: its description, the user text of `textNumber`
+// naming the field, the range and the value. Marked with a throw point (and logged)
+// unless `source` is null.
+[[noreturn]] void throwIntegerRange(const AbstractParamInfo* info, std::uint32_t textNumber, std::int32_t minimum,
+                                    std::int32_t maximum, std::int32_t value, const char* source, int line);
+
+// DateRangeException for a parameter's date.
+[[noreturn]] void throwDateRange(const AbstractParamInfo* info, int day, int month, int year, const char* source,
+                                 int line);
+[[noreturn]] void throwDateRange(const AbstractParamInfo* info, int day, int month, const char* source, int line);
+
+// DurationException: a duration outside the range of its parameter.
+[[noreturn]] void throwDuration(const AbstractParamInfo* info, std::int32_t minimum, std::int32_t maximum,
+                                std::int32_t value, const char* source, int line);
 
 }  // namespace FormatterErrors

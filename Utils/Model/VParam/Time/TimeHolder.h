@@ -17,6 +17,9 @@ public:
 
     TimeType& get() { return *m_time; }
     const TimeType& get() const { return *m_time; }
+    // The storage interface of typed parameters: a copy out, all three fields in.
+    TimeType getValue() const { return *m_time; }
+    void setValue(const TimeType& time) { *m_time = time; }
 
     bool operator==(const TimeHolder& other) const { return *m_time == *other.m_time; }
     bool operator==(const TimeType& time) const { return *m_time == time; }
