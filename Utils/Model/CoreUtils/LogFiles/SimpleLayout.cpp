@@ -1,0 +1,111 @@
+#include "SimpleLayout.h"
+
+#include "Utils/Model/CoreUtils/VLoggerEvent.h"
+#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/VParam/Formatters/WallClock.h"
+#include "Utils/Model/VParam/Time/CivilCalendar.h"
+#include "Utils/Model/VParam/Time/TimeType.h"
+
+namespace {
+
+constexpr std::size_t kTabColumn = 80;
+constexpr std::size_t kTabWidth = 4;
+constexpr std::size_t kTabsAfterLongMessage = 4;
+
+void appendNumber(InternationalString& text, std::int64_t value, int width) {
+    char digits[24];
+    int count = 0;
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        text.push_back(u'-');
+    }
+    for (int pad = count; pad < width; ++pad) {
+        text.push_back(u'0');
+    }
+    while (count > 0) {
+        text.push_back(static_cast<char16_t>(digits[--count]));
+    }
+}
+
+}  // namespace
+
+SimpleLayout::SimpleLayout() = default;
+SimpleLayout::SimpleLayout(const SimpleLayout& other) : VLogLayout(other) {
+    std::lock_guard lock(other.m_stampMutex);
+    m_stampSecond = other.m_stampSecond;
+    m_stampText = other.m_stampText;
+}
+SimpleLayout& SimpleLayout::operator=(const SimpleLayout& other) {
+    if (this != &other) {
+        std::scoped_lock lock(m_stampMutex, other.m_stampMutex);
+        m_stampSecond = other.m_stampSecond;
+        m_stampText = other.m_stampText;
+    }
+    return *this;
+}
+SimpleLayout::~SimpleLayout() = default;
+
+std::size_t SimpleLayout::tabsAfterMessage(std::size_t messageUnits) {
+    return messageUnits <= kTabColumn ? (kTabColumn - messageUnits) / kTabWidth : kTabsAfterLongMessage;
+}
+
+const InternationalString& SimpleLayout::timeStampText() {
+    // The clock is read once per line; the text (and the locale's separators) once a second.
+    const std::int64_t second = WallClock::nowUtcSeconds();
+    if (second == m_stampSecond) {
+        return m_stampText;
+    }
+    TimeType now;
+    now.setToNow();
+    const CivilCalendar::CivilDateTime local = CivilCalendar::civilFromSeconds(now.getUserPerceivedTime());
+    const InternationalString dateSeparator = LocaleInfo::getDateDelimiter();
+    const InternationalString timeSeparator = LocaleInfo::getTimeDelimiter();
+    InternationalString text;
+    appendNumber(text, local.day, 2);
+    text += dateSeparator;
+    appendNumber(text, local.month, 2);
+    text += dateSeparator;
+    appendNumber(text, local.year, 4);
+    text.push_back(u' ');
+    appendNumber(text, local.hour, 2);
+    text += timeSeparator;
+    appendNumber(text, local.minute, 2);
+    text += timeSeparator;
+    appendNumber(text, local.second, 2);
+    m_stampText = std::move(text);
+    m_stampSecond = second;
+    return m_stampText;
+}
+
+InternationalString SimpleLayout::format(const std::shared_ptr<VLoggerEvent>& event) {
+    static const InternationalString kNoLogger;
+    const std::u16string_view message(event->getMessage(), event->getMessageLength());
+    const std::u16string_view function(event->getFunctionName());
+    const InternationalString& loggerName = event->getLogger() ? event->getLogger()->getName() : kNoLogger;
+    const std::size_t tabs = tabsAfterMessage(message.size());
+
+    InternationalString line;
+    line.reserve(32 + message.size() + function.size() + loggerName.size() + tabs + 24);
+    {
+        // Several appenders may share one layout.
+        std::lock_guard lock(m_stampMutex);
+        line += timeStampText();
+    }
+    line.push_back(u' ');
+    line += VLogger::getLogPrintLevelName(event->getLogLevel());
+    line += u": ";
+    line.append(message);
+    line.append(tabs, u'\t');
+    line.push_back(u'[');
+    line.append(function);
+    line.push_back(u'(');
+    appendNumber(line, event->getLineNo(), 0);
+    line += u") ";
+    line += loggerName;
+    line += u"]\n";
+    return line;
+}
