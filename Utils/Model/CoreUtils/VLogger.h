@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class VLogAppender;
@@ -71,14 +72,17 @@ public:
     // Expands a printf-style format ("%s", "%d", ...) with the values, each checked
     // against its conversion. A format that cannot be expanded gives an empty message
     // (the event is still logged) and is reported through the assertion handler.
-    template <class... Args>
-    void logVARGS(VLogLevel level, const char16_t* function, std::int32_t line, std::u16string_view format,
+    // The format is turned into a view only after the level test, so a disabled call does
+    // not even measure its format.
+    template <class Format, class... Args>
+        requires std::is_convertible_v<const Format&, std::u16string_view>
+    void logVARGS(VLogLevel level, const char16_t* function, std::int32_t line, const Format& format,
                   const Args&... args) {
         if (!isEnabledFor(level)) {
             return;
         }
         const auto packed = makeFormatArgs(args...);
-        logVARGS(level, function, line, format, FormatArgs(packed));
+        logVARGS(level, function, line, std::u16string_view(format), FormatArgs(packed));
     }
     // The same with an already packed list of values.
     void logVARGS(VLogLevel level, const char16_t* function, std::int32_t line, std::u16string_view format,

@@ -2,6 +2,7 @@
 
 #include "Utils/Model/CoreUtils/VAssert.h"
 
+#include <charconv>
 #include <cstdio>
 #include <limits>
 
@@ -291,17 +292,28 @@ bool formatFloating(const ConversionSpec& spec, const FormatArg& arg, Internatio
     }
     // The conversion is rebuilt here from checked parts, so the C library only ever sees a
     // format of ours with exactly one double.
-    std::string narrowSpec = "%";
-    if (spec.leftAlign) narrowSpec += '-';
-    if (spec.plusSign) narrowSpec += '+';
-    if (spec.blankSign) narrowSpec += ' ';
-    if (spec.alternate) narrowSpec += '#';
-    if (spec.zeroPad) narrowSpec += '0';
-    if (spec.width >= 0) narrowSpec += std::to_string(spec.width);
-    if (spec.precision >= 0) narrowSpec += "." + std::to_string(spec.precision);
-    narrowSpec += static_cast<char>(spec.conversion);
+    char narrowSpec[32];
+    std::size_t length = 0;
+    auto put = [&](char c) { narrowSpec[length++] = c; };
+    auto putNumber = [&](int number) {
+        const auto result = std::to_chars(narrowSpec + length, narrowSpec + sizeof narrowSpec - 4, number);
+        length = static_cast<std::size_t>(result.ptr - narrowSpec);
+    };
+    put('%');
+    if (spec.leftAlign) put('-');
+    if (spec.plusSign) put('+');
+    if (spec.blankSign) put(' ');
+    if (spec.alternate) put('#');
+    if (spec.zeroPad) put('0');
+    if (spec.width >= 0) putNumber(spec.width);
+    if (spec.precision >= 0) {
+        put('.');
+        putNumber(spec.precision);
+    }
+    put(static_cast<char>(spec.conversion));
+    narrowSpec[length] = '\0';
     char buffer[2 * kMaxWidth + 400];
-    const int written = std::snprintf(buffer, sizeof buffer, narrowSpec.c_str(), value);
+    const int written = std::snprintf(buffer, sizeof buffer, narrowSpec, value);
     if (written < 0) {
         setProblem(problem, u"a number that cannot be written");
         return false;
