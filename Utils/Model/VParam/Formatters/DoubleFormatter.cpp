@@ -9,9 +9,11 @@
 #include <limits>
 #include <string>
 
+#include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
 #include "Utils/Model/VParam/Formatters/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/VParam/Kinds/DoubleValidator.h"
 
 namespace {
 
@@ -222,4 +224,8 @@ double DoubleFormatter::fromString(const char16_t* text) const {
         FormatterErrors::throwFormat(InternationalString(view), "DoubleFormatter", 108);
     }
     return value;
+}
+
+std::unique_ptr<CharValidator> DoubleFormatter::createValidator(bool allowNegative) const {
+    return std::make_unique<DoubleValidator>(allowNegative, m_decimalPointCount);
 }

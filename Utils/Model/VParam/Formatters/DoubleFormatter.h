@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "Utils/Model/VParam/InternationalString.h"
+
+class CharValidator;
 
 // Floating-point numbers with a fixed number of decimals, with the locale's decimal
 // point. The tolerance (half of one unit of the last decimal shown) tells callers when
@@ -29,6 +33,8 @@ public:
     // Changes the count only; the tolerance stays as it was.
     virtual void setDecimalPointCount(int decimalPointCount) { m_decimalPointCount = decimalPointCount; }
     virtual double getRoundingError() const { return m_roundingError; }
+    // A new validator of typed characters for this formatter's numbers (caller owns it).
+    virtual std::unique_ptr<CharValidator> createValidator(bool allowNegative) const;
 
     // 10 to the power -count (1 for a negative count).
     static constexpr double getValueForDecimalPoint(int count) {

@@ -1,53 +1,67 @@
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
 
-#include <stdexcept>
-#include <string>
+#include <string_view>
 
-// Interim: the parameter exceptions are being written alongside; until they exist the
-// formatters report with the standard exceptions of the same meaning.
+#include "Utils/Model/CoreUtils/BaseException.h"
+#include "Utils/Model/VParam/FormatException.h"
+#include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
+#include "Utils/Model/VParam/RangeExceptions.h"
+
+namespace {
+
+// Marks the exception with its throw point (which logs it) unless there is no source,
+// then throws it.
+template <class Exception>
+[[noreturn]] void raise(Exception&& exception, const char* source, int line) {
+    if (source != nullptr) {
+        exception.markThrowPoint(std::string_view(source), line);
+    }
+    throw std::forward<Exception>(exception);
+}
+
+}  // namespace
+
 namespace FormatterErrors {
 
-void throwFormat(const InternationalString& text, const char* /*source*/, int /*line*/) {
-    throw std::invalid_argument(text.toUtf8());
+void throwFormat(const InternationalString& text, const char* source, int line) {
+    raise(FormatException(text), source, line);
 }
 
-void throwIntegerRange(const IntegerFormatter& /*formatter*/, std::int32_t /*minimum*/,
-                       std::int32_t /*maximum*/, const InternationalString& text,
-                       const char* /*source*/, int /*line*/) {
-    throw std::out_of_range(text.toUtf8());
+void throwIntegerRange(const IntegerFormatter& formatter, std::int32_t minimum, std::int32_t maximum,
+                       const InternationalString& text, const char* source, int line) {
+    raise(IntegerRangeException(nullptr, formatter, minimum, maximum, text), source, line);
 }
 
-void throwEmptyRange(const char* /*source*/, int /*line*/) {
-    throw std::range_error("Value must be defined");
+void throwEmptyRange(const char* source, int line) {
+    raise(EmptyRangeException(), source, line);
 }
 
-void throwDateRange(int day, int month, int year, const char* /*source*/, int /*line*/) {
-    throw std::range_error("Invalid date: day " + std::to_string(day) + " month " + std::to_string(month) +
-                           " year " + std::to_string(year));
+void throwDateRange(int day, int month, int year, const char* source, int line) {
+    raise(DateRangeException(nullptr, day, month, year), source, line);
 }
 
-void throwDateRange(int day, int month, const char* /*source*/, int /*line*/) {
-    throw std::range_error("Invalid date: day " + std::to_string(day) + " month " + std::to_string(month));
+void throwDateRange(int day, int month, const char* source, int line) {
+    raise(DateRangeException(nullptr, day, month), source, line);
 }
 
-void throwIntegerRange(const AbstractParamInfo* /*info*/, std::uint32_t textNumber, std::int32_t minimum,
-                       std::int32_t maximum, std::int32_t value, const char* /*source*/, int /*line*/) {
-    throw std::out_of_range(std::to_string(textNumber) + ": (" + std::to_string(value) + ") is not within range [" +
-                            std::to_string(minimum) + ", " + std::to_string(maximum) + "]");
+void throwIntegerRange(const AbstractParamInfo* info, std::uint32_t textNumber, std::int32_t minimum,
+                       std::int32_t maximum, std::int32_t value, const char* source, int line) {
+    raise(IntegerRangeException(info, IntegerFormatter::DefaultFormatter, static_cast<std::int32_t>(textNumber),
+                                minimum, maximum, value),
+          source, line);
 }
 
-void throwDateRange(const AbstractParamInfo* /*info*/, int day, int month, int year, const char* source, int line) {
-    throwDateRange(day, month, year, source, line);
+void throwDateRange(const AbstractParamInfo* info, int day, int month, int year, const char* source, int line) {
+    raise(DateRangeException(info, day, month, year), source, line);
 }
 
-void throwDateRange(const AbstractParamInfo* /*info*/, int day, int month, const char* source, int line) {
-    throwDateRange(day, month, source, line);
+void throwDateRange(const AbstractParamInfo* info, int day, int month, const char* source, int line) {
+    raise(DateRangeException(info, day, month), source, line);
 }
 
-void throwDuration(const AbstractParamInfo* /*info*/, std::int32_t minimum, std::int32_t maximum, std::int32_t value,
-                   const char* /*source*/, int /*line*/) {
-    throw std::out_of_range("Value (" + std::to_string(value) + ") is not within range [" + std::to_string(minimum) +
-                            ", " + std::to_string(maximum) + "]");
+void throwDuration(const AbstractParamInfo* info, std::int32_t minimum, std::int32_t maximum, std::int32_t value,
+                   const char* source, int line) {
+    raise(DurationException(info, minimum, maximum, value), source, line);
 }
 
 }  // namespace FormatterErrors

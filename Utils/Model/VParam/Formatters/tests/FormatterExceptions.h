@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
+#include "Utils/Model/VParam/FormatException.h"
+#include "Utils/Model/VParam/RangeExceptions.h"
 
-// The exception types the formatter tests expect for a refused text and for a number
-// out of range.
-using ExpectedFormatException = std::invalid_argument;
-using ExpectedIntegerRangeException = std::out_of_range;
-using ExpectedEmptyRangeException = std::range_error;
-using ExpectedDateRangeException = std::range_error;
+// The exception types the formatter and parameter tests expect.
+using ExpectedFormatException = FormatException;
+using ExpectedIntegerRangeException = IntegerRangeException;
+using ExpectedEmptyRangeException = EmptyRangeException;
+using ExpectedDateRangeException = DateRangeException;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
@@ -37,6 +38,25 @@ TEST(IntegerFormatterTest, RefusesForeignCharactersAndNumbersBeyond32Bits) {
     }
     for (const char16_t* text : {u"2147483648", u"-2147483649", u"99999999999999999999999999999"}) {
         EXPECT_THROW(integers().fromString(text), ExpectedIntegerRangeException) << InternationalString(text);
+    }
+}
+
+TEST(IntegerFormatterTest, RangeErrorsNameTheTextAndTheirThrowPoint) {
+    const ScopedStringTable texts(makeEnglishCoreStringTable());
+    try {
+        integers().fromString(u"2147483648");
+        FAIL() << "no exception";
+    } catch (const IntegerRangeException& error) {
+        EXPECT_EQ(error.getMessageAsString(), u"Unknown:  (2147483648) is not within range [-2147483648, 2147483647]");
+        EXPECT_EQ(error.getThrowPointAsString(), u"IntegerFormatter: 76");
+        EXPECT_EQ(error.getParamInfo(), nullptr);
+    }
+    try {
+        DoubleFormatter().fromString(u"x1");
+        FAIL() << "no exception";
+    } catch (const FormatException& error) {
+        EXPECT_EQ(error.getMessageAsString(), u"Invalid format (x1)");
+        EXPECT_EQ(error.getThrowPointAsString(), u"DoubleFormatter: 108");
     }
 }
 
