@@ -164,14 +164,18 @@ std::string describeOperatingSystem(const std::map<std::string, std::string>& os
         text = field("NAME");
         const std::string version = field("VERSION");
         if (!text.empty() && !version.empty()) {
-            text += " " + version;
+            text.push_back(' ');
+            text.append(version);
         }
     }
     if (text.empty()) {
         text = kernel.sysname;
     }
     if (!kernel.release.empty()) {
-        text += (text.empty() ? "" : " ") + std::string("(kernel ") + kernel.release + ")";
+        if (!text.empty()) {
+            text.push_back(' ');
+        }
+        text.append("(kernel ").append(kernel.release).push_back(')');
     }
     if (text.empty()) {
         return text;
