@@ -5,8 +5,8 @@
 #include <atomic>
 #include <mutex>
 
-// The lock that serialises the first creation of single instances and the manager's
-// list. It is recursive because a constructor may request further single instances.
+// The lock that guards the manager's list and the instance pointers while they change.
+// It is recursive because a destructor may request further single instances.
 std::recursive_mutex& singletonLock();
 
 // A single instance of T, created on first use by getReference and destroyed by the
@@ -23,16 +23,19 @@ template <class T>
 class VSingleton : public BaseSingleton {
 public:
     // The instance, created with T's default constructor when there is none. The first
-    // creation is guarded by the singleton lock; later calls cost one atomic load.
+    // creation of each type is serialised by a lock of that type alone, so a constructor
+    // may wait for a thread that requests single instances of other types; later calls
+    // cost one atomic load.
     static T& getReference() {
         T* existing = ms_reference.load(std::memory_order_acquire);
         if (existing != nullptr) {
             return *existing;
         }
-        std::lock_guard<std::recursive_mutex> guard(singletonLock());
+        std::lock_guard<std::recursive_mutex> creation(creationLock());
         existing = ms_reference.load(std::memory_order_acquire);
         if (existing == nullptr) {
             existing = new T();
+            std::lock_guard<std::recursive_mutex> guard(singletonLock());
             install(existing);
         }
         return *existing;
@@ -67,11 +70,19 @@ protected:
     // place; lets a derived class put in an instance of a subclass.
     static void replace(T* replacement) {
         destroy();
+        std::lock_guard<std::recursive_mutex> creation(creationLock());
         std::lock_guard<std::recursive_mutex> guard(singletonLock());
         install(replacement);
     }
 
 private:
+    // Made on first use (never destroyed), so it works even for instances requested while
+    // statics are being initialised or torn down.
+    static std::recursive_mutex& creationLock() {
+        static auto* lock = new std::recursive_mutex;
+        return *lock;
+    }
+
     static void install(T* instance) {
         // The address of the VSingleton part is kept as well: the destructor above runs
         // after T's part is gone and must not convert a T pointer any more.
@@ -81,4 +92,5 @@ private:
 
     static inline std::atomic<T*> ms_reference{nullptr};
     static inline const VSingleton* ms_self = nullptr;
+
 };
