@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Utils/Model/VParam/InternationalString.h"
+
+// The text side of durations and times of day: writing seconds as hours, minutes and
+// seconds, rounding to a step, and cutting typed text into the numbers of its fields.
+// Everything is counted in 64 bits, so no text or value can overflow on the way.
+namespace DurationText {
+
+// Bits of a format mask.
+inline constexpr std::uint32_t kHoursField = 1;
+inline constexpr std::uint32_t kMinutesField = 2;
+inline constexpr std::uint32_t kSecondsField = 4;
+
+// "-" for negative values; hours without leading zeros, preceded by "<days> day(s) " when
+// more than 24 hours; minutes and seconds of at least two digits (minutes alone without
+// leading zeros); the coarsest shown field takes all the time above it.
+InternationalString durationStringFromSeconds(std::int64_t seconds, std::uint32_t formatMask);
+
+// The nearest multiple of the step, halves away from zero (a step of 0 or 1 changes
+// nothing); when that multiple leaves the 32-bit range the multiple towards zero.
+std::int64_t calculateRoundedTime(std::int64_t seconds, std::uint32_t step);
+
+using Pieces = std::vector<InternationalString>;
+
+// The text cut at every delimiter character; empty pieces stay.
+Pieces splitAtDelimiters(const InternationalString& text, const InternationalString& delimiters);
+
+// Alternating runs of digits ("-" counting as a digit when negative) and of other
+// characters; digit runs become pieces, other runs become pieces without their white
+// space when anything is left: "1h 30m" gives 1, h, 30, m.
+Pieces parseOnDigits(const InternationalString& piece, bool negative);
+
+// ceil(length / width) pieces; the first takes what the others leave: "12345" with width
+// 2 gives 1, 23, 45.
+Pieces fragmentString(const InternationalString& piece, std::size_t width);
+
+// The leading decimal number of a piece (white space skipped, one sign); false when the
+// piece does not start with a number. The magnitude saturates far above any duration.
+bool readLeadingNumber(const InternationalString& piece, std::int64_t& value);
+
+}  // namespace DurationText
