@@ -2,7 +2,7 @@
 
 #include "Utils/Model/VParam/InternationalString.h"
 
-// Puts a finished monthly log file into its zip archive.
+// Puts a finished monthly log file into its zip archive (through VZip).
 namespace LogArchiver {
 
 // Adds the file to the archive at archivePath, creating the archive when there is none and
