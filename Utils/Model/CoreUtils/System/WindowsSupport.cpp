@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <system_error>
 
+#include "Platform/Dispatch/Dispatcher.h"
+#include "Platform/Dispatch/ProcessExit.h"
 #include "Platform/Process/ChildProcess.h"
 #include "Platform/Process/DynamicLibrary.h"
 #include "Utils/Model/CoreUtils/System/AppVersion.h"
@@ -206,8 +209,25 @@ std::uint32_t WindowsSupport::runAdminCommand(const InternationalString& command
 }
 
 bool WindowsSupport::waitForProcessToExit(pid_t process, std::uint32_t milliseconds, std::uint32_t& exitCode) {
+    // On the user-interface thread the wait keeps its posted work running, so the window
+    // stays responsive; the wait ends early when the application is quitting.
+    bool ended = false;
+    const std::shared_ptr<orv::dispatch::Dispatcher> dispatcher = orv::dispatch::Dispatcher::current();
+    if (dispatcher && dispatcher->isDispatchThread()) {
+        try {
+            orv::dispatch::ProcessExit exited(process);
+            orv::dispatch::Waitable* waitables[] = {&exited};
+            if (dispatcher->waitForAnyWithPumping(waitables, milliseconds) != 0) {
+                return false;
+            }
+            ended = true;  // only reaping is left
+        } catch (const std::system_error&) {
+            // No process handle to watch: wait without pumping.
+        }
+    }
     int codeOrSignal = 0;
-    const orv::platform::WaitResult result = orv::platform::waitForChild(process, milliseconds, codeOrSignal);
+    const orv::platform::WaitResult result =
+        orv::platform::waitForChild(process, ended ? 0xFFFFFFFFu : milliseconds, codeOrSignal);
     switch (result) {
     case orv::platform::WaitResult::Exited:
         exitCode = static_cast<std::uint32_t>(codeOrSignal);

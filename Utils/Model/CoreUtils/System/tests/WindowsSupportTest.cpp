@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 
+#include "Platform/Dispatch/QueueDispatcher.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/System/ElevatedCommandArgs.h"
 #include "Utils/Model/CoreUtils/System/WindowsSupport.h"
@@ -25,6 +27,7 @@ constexpr const char* kHelperScript =
     "cat \"$2\" > \"$dir/file.txt\"\n"
     "pwd > \"$dir/cwd.txt\"\n"
     "read code < \"$2\"\n"
+    "case \"$code\" in s*) sleep \"${code#s}\"; exit 5;; esac\n"
     "case \"$code\" in ''|*[!0-9]*) exit 0;; esac\n"
     "exit \"$code\"\n";
 
@@ -159,4 +162,23 @@ TEST(ElevatedCommandArgsTest, CreatedExclusivelyAndReadLineByLine) {
     orv::test::writeFileBytes(dir / "crlf.txt", "x\r\ny\r\nlast");
     EXPECT_EQ(ElevatedCommandArgs::read(dir / "crlf.txt"), (std::vector<InternationalString>{u"x", u"y", u"last"}));
     EXPECT_TRUE(ElevatedCommandArgs::read(dir / "missing.txt").empty());
+}
+
+TEST_F(WindowsSupportTest, WaitOnTheDispatchThreadKeepsPostedWorkRunningAndEndsOnQuit) {
+    WindowsSupport::setElevatedForTesting(true);
+    auto dispatcher = orv::dispatch::QueueDispatcher::createForCurrentThread();
+    orv::dispatch::Dispatcher::install(dispatcher);
+
+    bool ran = false;
+    dispatcher->post([&] { ran = true; });
+    EXPECT_EQ(WindowsSupport::runElevatedCommand(u"s0.3", nullptr), 5u);
+    EXPECT_TRUE(ran);
+
+    // Quitting during the wait ends it with "not run" and leaves the quit request.
+    dispatcher->post([&] { dispatcher->requestQuit(0); });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WindowsSupport::runElevatedCommand(u"s2", nullptr), WindowsSupport::kNotRun);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(dispatcher->isQuitRequested());
+    orv::dispatch::Dispatcher::install(nullptr);
 }
