@@ -1,0 +1,85 @@
+#include "Utils/Model/VParam/Kinds/RegexStringParamInfo.h"
+
+#include <optional>
+
+#include <boost/regex.hpp>
+
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/Kinds/StringParam.h"
+
+struct RegexStringParamInfo::Compiled {
+    std::optional<boost::wregex> regex;
+};
+
+namespace {
+std::shared_ptr<const RegexStringParamInfo::Compiled> compile(const InternationalString& pattern, std::uint32_t options);
+}
+
+RegexStringParamInfo::RegexStringParamInfo(std::uint16_t id, int nameId, int descriptionId,
+                                           const char16_t* serializationName, bool isStatus, bool isReadOnly,
+                                           std::int32_t minLength, std::int32_t maxLength, const char16_t* pattern,
+                                           std::uint32_t options, std::int32_t failureStringId)
+    : StringParamInfo("RegexStringParamInfo", id, nameId, descriptionId, serializationName, isStatus, isReadOnly,
+                      minLength, maxLength, nullptr),
+      m_pattern(pattern),
+      m_options(options),
+      m_failureStringId(failureStringId) {}
+
+RegexStringParamInfo::RegexStringParamInfo(const RegexStringParamInfo& other) = default;
+
+RegexStringParamInfo::~RegexStringParamInfo() = default;
+
+namespace {
+std::shared_ptr<const RegexStringParamInfo::Compiled> compile(const InternationalString& pattern, std::uint32_t options) {
+    auto compiled = std::make_shared<RegexStringParamInfo::Compiled>();
+    boost::regex_constants::syntax_option_type flags =
+        (options & RegexStringParamInfo::kExtendedGrammar) != 0 ? boost::regex::extended : boost::regex::ECMAScript;
+    if ((options & RegexStringParamInfo::kIgnoreCase) != 0) {
+        flags |= boost::regex::icase;
+    }
+    try {
+        compiled->regex.emplace(pattern.toWide(), flags);
+    } catch (const boost::regex_error&) {
+        VAssertDoAssertion(u"RegexStringParamInfo::isValid", __LINE__, "pattern compiles");
+    }
+    return compiled;
+}
+}  // namespace
+
+bool RegexStringParamInfo::isValid(const InternationalString& text) const {
+    if (text.empty()) {
+        return true;
+    }
+    // Compiled on first use and kept. Descriptions are set up and used on one thread.
+    if (!m_pCompiled) {
+        const_cast<RegexStringParamInfo*>(this)->m_pCompiled = compile(m_pattern, m_options);
+    }
+    if (!m_pCompiled->regex) {
+        return false;
+    }
+    try {
+        return boost::regex_match(text.toWide(), *m_pCompiled->regex);
+    } catch (const std::runtime_error&) {
+        return false;  // a pathological pattern that exhausts the matcher matches nothing
+    }
+}
+
+void RegexStringParamInfo::validate(const InternationalString& text) const {
+    if (!isValid(text)) {
+        throw markThrowPoint(RegexValidateException(m_failureStringId), u"RegexStringParamInfo", 105);
+    }
+}
+
+std::unique_ptr<VParamInfo> RegexStringParamInfo::clone() const {
+    return std::unique_ptr<VParamInfo>(new RegexStringParamInfo(*this));
+}
+
+InternationalString RegexStringParamInfo::serializeToXML(int mode) const {
+    return composeSchemaDump(
+        mode, u"RegexString", [this](int m) { return VParamInfo::serializeToXML(m); },
+        [this](const InternationalString& indent) { return lengthLines(indent); });
+}
+
+std::unique_ptr<VParam> RegexStringParamInfo::createInitialParam() const {
+    return std::make_unique<RegexStringParam>(*this, nullptr, -1);
+}

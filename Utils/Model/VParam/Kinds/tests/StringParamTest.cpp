@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/VParam/Kinds/RegexStringParamInfo.h"
+#include "Utils/Model/VParam/Kinds/StringParam.h"
+#include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+#include "Utils/Model/VParam/RangeExceptions.h"
+
+namespace {
+
+class CountingListener : public VParamListener {
+public:
+    void paramChanged(VParam&) override { ++count; }
+    int count = 0;
+};
+
+class StringParamTest : public ::testing::Test {
+protected:
+    ScopedStringTable m_texts{makeEnglishCoreStringTable()};
+    StringParamInfo m_twoToTen{400, 0, 0, u"Name", false, false, 2, 10, nullptr};
+    StringParamInfo m_threeToTen{401, 0, 0, u"Name", false, false, 3, 10, nullptr};
+    StringParamInfo m_threeToFour{402, 0, 0, u"Name", false, false, 3, 4, nullptr};
+    StringParamInfo m_message{StringParam::kEventMessageId, 0, 0, u"Message", false, false, 0,
+                              std::numeric_limits<std::int32_t>::max(), nullptr};
+};
+
+TEST_F(StringParamTest, InitialValueIsTheMinimumOfBlanks) {
+    auto param = m_twoToTen.createParam();
+    EXPECT_EQ(param->toString(), u"  ");
+    param->fromString(u"abc");
+    EXPECT_TRUE(param->resetToInitialValue());
+    EXPECT_EQ(param->toString(), u"  ");
+    EXPECT_EQ(StringParam::getUnassociatedStringParamInfo().getInitialValue(), u"");
+}
+
+TEST_F(StringParamTest, ConstructionPadsCutsAndClips) {
+    EXPECT_EQ(StringParam(m_threeToTen, u"ab", 0).toString(), u"ab ");
+    EXPECT_EQ(StringParam(m_threeToTen, u"abc", 0).toString(), u"abc");
+    EXPECT_EQ(StringParam(m_threeToFour, u"abcdef", 0).toString(), u"abcd");  // reported, clipped
+    EXPECT_EQ(StringParam(m_threeToTen, u"abcdef", 3).toString(), u"abc");
+}
+
+TEST_F(StringParamTest, CuttingNeverSplitsASurrogatePair) {
+    // "ab" then U+1F600 (two units): a cut after three units keeps only "ab".
+    EXPECT_EQ(StringParam(m_twoToTen, u"ab\U0001F600c", 3).toString(), u"ab");
+    StringParamInfo four(403, 0, 0, nullptr, false, false, 0, 4, nullptr);
+    EXPECT_EQ(StringParam(four, u"abc\U0001F600", 0).toString(), u"abc");
+}
+
+TEST_F(StringParamTest, TooLongTextIsRefusedAndValueKept) {
+    StringParam param(m_twoToTen, u"ok", 0);
+    EXPECT_THROW(param.fromString(u"12345678901"), StringRangeException);
+    EXPECT_EQ(param.toString(), u"ok");
+}
+
+TEST_F(StringParamTest, SettingTheSameTextIsNoChangeUnlessEmpty) {
+    StringParam param(m_twoToTen, u"ab", 0);
+    CountingListener listener;
+    param.addVParamListener(listener);
+    EXPECT_FALSE(param.setValue(u"ab", true));
+    EXPECT_EQ(listener.count, 0);
+    param.clear();
+    EXPECT_EQ(listener.count, 1);
+    EXPECT_EQ(param.getValue(), u"");
+    EXPECT_EQ(param.toString(), u"ab");
+    EXPECT_EQ(param.length(), 2U);
+    EXPECT_TRUE(param.isNullOrEmpty());
+    EXPECT_TRUE(param.setValue(u"ab", true));
+    EXPECT_EQ(listener.count, 2);
+    EXPECT_FALSE(param.isEmpty());
+    param.removeVParamListener(listener);
+}
+
+TEST_F(StringParamTest, EventTextsShareOnePoolEntry) {
+    StringParam a(m_message, u"Fire alarm", 0);
+    StringParam b(m_message, u"Fire alarm", 0);
+    EXPECT_EQ(static_cast<const char16_t*>(a), static_cast<const char16_t*>(b));
+    b.fromString(u"Fault");
+    EXPECT_EQ(a.toString(), u"Fire alarm");
+    EXPECT_EQ(b.toString(), u"Fault");
+    const auto copy = a.clone();
+    EXPECT_EQ(static_cast<const char16_t*>(dynamic_cast<const StringParam&>(*copy)), static_cast<const char16_t*>(a));
+
+    StringParam own1(m_twoToTen, u"same", 0);
+    StringParam own2(m_twoToTen, u"same", 0);
+    EXPECT_NE(static_cast<const char16_t*>(own1), static_cast<const char16_t*>(own2));
+}
+
+TEST_F(StringParamTest, OrderByCodeUnits) {
+    const StringParam ab(m_twoToTen, u"ab", 0);
+    const StringParam abc(m_twoToTen, u"abc", 0);
+    const StringParam b(m_twoToTen, u"b ", 0);
+    const StringParam upperZ(m_twoToTen, u"Z ", 0);
+    const StringParam lowerA(m_twoToTen, u"a ", 0);
+    EXPECT_TRUE(ab < abc);
+    EXPECT_TRUE(ab < b);
+    EXPECT_TRUE(upperZ < lowerA);
+    EXPECT_FALSE(abc < ab);
+}
+
+TEST_F(StringParamTest, RegexParameterChecksThePatternOnlyWhenSet) {
+    const RegexStringParamInfo digits(404, 0, 0, u"Code", false, false, 0, 10, u"[0-9]*", 0, 170);
+    EXPECT_TRUE(digits.isValid(u""));
+    EXPECT_TRUE(digits.isValid(u"123"));
+    EXPECT_FALSE(digits.isValid(u"12a"));
+    RegexStringParam param(digits, u"abc", 0);  // the constructor checks only the length
+    EXPECT_EQ(param.toString(), u"abc");
+    EXPECT_FALSE(param.isValid(u"12a"));
+    EXPECT_THROW(param.fromString(u"12a"), BaseException);
+    EXPECT_EQ(param.toString(), u"abc");
+    EXPECT_TRUE(param.fromString(u"42"));
+
+    const RegexStringParamInfo caseless(405, 0, 0, nullptr, false, false, 0, 10, u"ab+", RegexStringParamInfo::kIgnoreCase,
+                                        170);
+    EXPECT_TRUE(caseless.isValid(u"ABB"));
+    EXPECT_FALSE(caseless.isValid(u"xabb"));  // whole text, not a search
+}
+
+TEST_F(StringParamTest, SchemaDumpAndCloneOfInitialInfo) {
+    const StringParamInfo info(406, 0, 0, nullptr, false, false, 0, 255, nullptr);
+    EXPECT_EQ(info.serializeToXML(1), u"\t\t<MinLength>0</MinLength>\n\t\t<MaxLength>255</MaxLength>\n");
+    const InitialStringParamInfo initial(407, u"Hello", 0, 0, nullptr, false, false);
+    EXPECT_EQ(initial.createParam()->toString(), u"Hello");
+    const auto copy = initial.clone();
+    EXPECT_EQ(dynamic_cast<const InitialStringParamInfo*>(copy.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<const StringParamInfo&>(*copy).getInitialValue(), u"");
+}
+
+}  // namespace
