@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -43,6 +46,20 @@ class LateRequester : public VSingleton<LateRequester> {
     friend class VSingleton<LateRequester>;
     LateRequester() = default;
     ~LateRequester() override { A::getReference(); }
+};
+
+// Counts its constructions; slow to build, so that racing first requests overlap.
+class Counted : public VSingleton<Counted> {
+public:
+    static inline std::atomic<int> constructions{0};
+
+private:
+    friend class VSingleton<Counted>;
+    Counted() {
+        ++constructions;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ~Counted() override = default;
 };
 
 class SingletonTest : public ::testing::Test {
@@ -117,6 +134,22 @@ TEST_F(SingletonTest, DestructorRequestingADestroyedInstanceDoesNotLoop) {
     EXPECT_FALSE(A::hasInstance());
     ASSERT_EQ(2u, asserts.getLines().size());
     EXPECT_EQ(u"Assertion Failed [it != m_singletons.end()]", asserts.getLines()[1].message);
+}
+
+TEST_F(SingletonTest, RacingFirstRequestsShareOneInstance) {
+    Counted::constructions = 0;
+    std::vector<std::thread> threads;
+    std::vector<Counted*> seen(8, nullptr);
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        threads.emplace_back([&seen, i] { seen[i] = &Counted::getReference(); });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(1, Counted::constructions.load());
+    for (Counted* instance : seen) {
+        EXPECT_EQ(seen[0], instance);
+    }
 }
 
 }  // namespace
