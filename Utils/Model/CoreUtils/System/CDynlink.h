@@ -15,7 +15,8 @@ class CDynlinkSymbol;
 // error codes, never exceptions.
 class CDynlinkLib {
 public:
-    enum mode {
+    // A fixed underlying type: a library may be given a number that is no mode (state 5).
+    enum mode : std::int32_t {
         mode_normal = 0,    // loaded from its file, may be freed; a missing function: incomplete
         mode_lenient = 1,   // loaded from its file, never freed; a missing function: stubbed
         mode_attached = 2,  // a library already in the process, found by name, never loaded or freed
