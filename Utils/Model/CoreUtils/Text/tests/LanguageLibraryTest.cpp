@@ -25,7 +25,6 @@ TEST(LanguageLibraryTest, ApplyingALanguageReplacesItsTextsAndSetsItsCodePage) {
     applyLanguageLibrary(nullptr);
     EXPECT_EQ(u"", loadStringFromResourceId(203));
     EXPECT_EQ(nullptr, getAppliedLanguageLibrary());
-    EXPECT_EQ(u"", loadStringFromResourceId(203));
 }
 
 }  // namespace
