@@ -1,24 +1,8 @@
 #include "Utils/Model/XML/CheckedXMLFile.h"
 
 #include "Utils/Model/Checksums/MD5Calculator.h"
+#include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/XML/XMLWriter.h"
-
-namespace {
-
-int hexValue(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9') {
-        return unit - u'0';
-    }
-    if (unit >= u'A' && unit <= u'F') {
-        return unit - u'A' + 10;
-    }
-    if (unit >= u'a' && unit <= u'f') {
-        return unit - u'a' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 Key128Bit computeXMLCheckValue(const XMLNode& root, const Key128Bit& key) {
     std::vector<std::uint8_t> bytes;
@@ -29,32 +13,28 @@ Key128Bit computeXMLCheckValue(const XMLNode& root, const Key128Bit& key) {
 }
 
 InternationalString checkValueToText(const Key128Bit& value) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    InternationalString text;
-    text.reserve(Key128Bit::getSizeInBytes() * 2);
-    for (std::size_t i = 0; i < Key128Bit::getSizeInBytes(); ++i) {
-        const unsigned char byte = value.getData()[i];
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
+    const Key128BitParam param(CheckedXMLFileBuilder::getKey128Info(), value.getData(),
+                               static_cast<std::int32_t>(Key128Bit::getSizeInBytes()));
+    return param.toString();
 }
 
 bool checkValueFromText(std::u16string_view text, Key128Bit& value) {
-    if (text.size() != Key128Bit::getSizeInBytes() * 2) {
+    Key128BitParam param(CheckedXMLFileBuilder::getKey128Info());
+    try {
+        param.fromString(InternationalString(text).c_str());
+    } catch (const BaseException&) {
+        return false;  // not hexadecimal
+    }
+    if (param.getBytes().size() != Key128Bit::getSizeInBytes()) {
         return false;
     }
-    unsigned char bytes[Key128Bit::getSizeInBytes()];
-    for (std::size_t i = 0; i < Key128Bit::getSizeInBytes(); ++i) {
-        const int high = hexValue(text[2 * i]);
-        const int low = hexValue(text[2 * i + 1]);
-        if (high < 0 || low < 0) {
-            return false;
-        }
-        bytes[i] = static_cast<unsigned char>(high * 16 + low);
-    }
-    value = Key128Bit(bytes, static_cast<std::int32_t>(sizeof bytes));
+    value = param.getKey();
     return true;
+}
+
+const Key128BitParamInfo& CheckedXMLFileBuilder::getKey128Info() {
+    static const Key128BitParamInfo info(10, 0, 0, nullptr, false, false);
+    return info;
 }
 
 CheckedXMLFileBuilder::CheckedXMLFileBuilder(const InternationalString& fileName, const char16_t* rootName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/VParam/Kinds/Key128BitParam.h"
 #include "Utils/Model/XML/XMLFileBuilder.h"
 #include "Utils/Model/XML/XMLFileWalker.h"
 
@@ -12,8 +13,8 @@
 
 // The check value of a tree (which must not hold a check node) under a key.
 Key128Bit computeXMLCheckValue(const XMLNode& root, const Key128Bit& key);
-// The text form of a check value, and its reading: false for a text that is not
-// exactly 32 hexadecimal digits.
+// The text form of a check value (that of a key parameter), and its reading: false for
+// a text that is not exactly 32 hexadecimal digits.
 InternationalString checkValueToText(const Key128Bit& value);
 bool checkValueFromText(std::u16string_view text, Key128Bit& value);
 
@@ -24,6 +25,8 @@ public:
     ~CheckedXMLFileBuilder() override;
 
     static const char16_t* getCheckNodeName() { return u"check"; }
+    // The key parameter description of the check value: id 10, no texts.
+    static const Key128BitParamInfo& getKey128Info();
 
 protected:
     // Puts a fresh check node first under the root; a second close replaces the one

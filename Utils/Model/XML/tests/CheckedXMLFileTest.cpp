@@ -119,6 +119,7 @@ TEST(CheckValueText, ReadsOnlyThirtyTwoHexDigits) {
     EXPECT_FALSE(checkValueFromText(u"000102030405060708090A0B0C0D0E0", value));
     EXPECT_FALSE(checkValueFromText(u"000102030405060708090A0B0C0D0E0F00", value));
     EXPECT_FALSE(checkValueFromText(u"0001020304050607080G0A0B0C0D0E0F", value));
+    EXPECT_EQ(CheckedXMLFileBuilder::getKey128Info().getId(), 10);
 }
 
 class Recorder : public XMLNodeVisitor {
