@@ -30,11 +30,6 @@ void appendReference(std::string& out, char32_t codePoint, int digits) {
 class DocumentWriter {
 public:
     DocumentWriter(std::string& out, bool indent) : m_out(out), m_indentMode(indent) {}
-    ~DocumentWriter() {
-        if (m_replacedCharacters > 0) {
-            logInvalidCharacters(m_replacedCharacters);
-        }
-    }
     DocumentWriter(const DocumentWriter&) = delete;
     DocumentWriter& operator=(const DocumentWriter&) = delete;
 
@@ -91,6 +86,9 @@ public:
             m_out += '\n';
         }
     }
+
+    // How many characters were written as U+FFFD because XML cannot carry them.
+    std::size_t getReplacedCharacters() const { return m_replacedCharacters; }
 
 private:
     void writeIndent() {
@@ -152,6 +150,9 @@ void XMLWriter::writeToString(const XMLNode* pNode, std::string& out, bool heade
         writer.writeLineEnd();
     }
     writer.writeNode(*pNode);
+    if (writer.getReplacedCharacters() > 0) {
+        logInvalidCharacters(writer.getReplacedCharacters());
+    }
 }
 
 void XMLWriter::writeOutXML(const XMLNode* pNode, std::ostream& out, bool header, bool indent) {

@@ -146,3 +146,45 @@ TEST(XMLParser, Utf16DocumentsAndEntities) {
 }
 
 }  // namespace
+
+namespace {
+
+class EventRecorder : public XMLSaxListener {
+public:
+    void startElement(const char16_t* name, const AttributePairs& attributes) override {
+        log += u"<" + InternationalString(name);
+        for (const auto& [attributeName, value] : attributes) {
+            log += u" " + InternationalString(attributeName) + u"=" + InternationalString(value);
+        }
+        log += u">";
+    }
+    void endElement(const char16_t* name) override { log += u"</" + InternationalString(name) + u">"; }
+    void characterData(const char16_t* text, int count) override {
+        log += u"[" + InternationalString(text, static_cast<std::size_t>(count)) + u"]";
+    }
+    InternationalString log;
+};
+
+TEST(XMLSaxParser, ForwardsEventsInUtf16WithAttributesInDocumentOrder) {
+    EventRecorder recorder;
+    XMLSaxParser parser(recorder);
+    const std::string doc = "<r z=\"1\" a=\"\xC3\xA9\"><\xC3\x84>x&#x000A;y</\xC3\x84></r>";
+    EXPECT_TRUE(parser.parseBytes(std::vector<uint8_t>(doc.begin(), doc.end())));
+    EXPECT_FALSE(parser.getError().failed);
+    EXPECT_EQ(recorder.log, InternationalString(u"<r z=1 a=\u00E9><\u00C4>[x][\n][y]</\u00C4></r>"));
+}
+
+TEST(XMLSaxParser, DomListenerBuildsTheSameTreeAsTheParser) {
+    const std::string doc = "<r a=\"1\">\n\t<v>line&#x000A;next\t</v>\n\t<e/>\n</r>";
+    XMlDomParser builder;
+    XMLSaxParser parser(builder);
+    ASSERT_TRUE(parser.parseBytes(reinterpret_cast<const uint8_t*>(doc.data()), doc.size()));
+    const auto viaListener = builder.takeRoot();
+    const auto direct = parseText(doc);
+    ASSERT_NE(viaListener, nullptr);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(rewritten(*viaListener), rewritten(*direct));
+    EXPECT_EQ(viaListener->getChildByName(u"v")->getValueStr(), S(u"line\nnext"));
+}
+
+}  // namespace

@@ -1,3 +1,5 @@
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/XML/XMLNode.h"
 #include "Utils/Model/XML/XMLWriter.h"
 
@@ -64,6 +66,16 @@ TEST(XMLWriter, NonAsciiAndControlsAsReferences) {
         node.setValue(InternationalString(c.value));
         EXPECT_EQ(written(node, false, false), std::string("<v>") + c.text + "</v>") << c.text;
     }
+}
+
+TEST(XMLWriter, ReplacedCharactersAreLoggedOncePerDocument) {
+    ScopedLogCapture capture(VLogger::getLogger(u"XML"), VLogger::Warn);
+    XMLNode root(u"r", {{u"a", u"\x01\x02"}});
+    root.setValue(u"\x03");
+    EXPECT_EQ(written(root, false, false), "<r a=\"&#xFFFD;&#xFFFD;\">&#xFFFD;</r>");
+    const auto messages = capture.getMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], InternationalString(u"3 characters that XML cannot carry were written as U+FFFD"));
 }
 
 TEST(XMLWriter, IndentedLayout) {
