@@ -1,10 +1,14 @@
 #include "Utils/Model/VParam/Time/TimeParam.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/Formatters/TimeDateFormatterSingleton.h"
+#include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DateOnlyType.h"
+#include "Utils/Model/VParam/Time/DurationParam.h"
+#include "Utils/Model/VParam/Time/TimeOfDayParam.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 namespace {
@@ -28,6 +32,10 @@ TimeParam::TimeParam(const TimeParamInfo& info, std::int64_t seconds)
 
 TimeParam::TimeParam(const TimeParamInfo& info, const TimeType& time)
     : TimeParam(info, time.clone()) {}
+
+TimeParam::TimeParam(const TimeParamInfo& info, const DateOnlyParam& date, const TimeOfDayParam& timeOfDay)
+    : TimeParam(info, std::make_unique<TimeType>(date.getValue().getDateInSeconds() +
+                                                 (timeOfDay.isEmpty() ? 0 : timeOfDay.getValue()))) {}
 
 TimeParam::TimeParam(const TimeParamInfo& info, std::unique_ptr<TimeType> time)
     : TimeHolderOwner(checkedTime(std::move(time))), TObjParam<TimeType, TimeHolder&>(info, *m_pHolder) {}
@@ -92,6 +100,21 @@ TimeParam& TimeParam::operator-=(std::int64_t seconds) {
         notifyListenersOfChange();
     }
     return *this;
+}
+
+TimeParam& TimeParam::operator+=(const DurationParam& duration) {
+    return *this += static_cast<std::int64_t>(duration.getValueOrDefault(0));
+}
+
+TimeParam& TimeParam::operator-=(const DurationParam& duration) {
+    return *this -= static_cast<std::int64_t>(duration.getValueOrDefault(0));
+}
+
+std::unique_ptr<DurationParam> TimeParam::getDifference(const TimeParam& other) const {
+    const std::int64_t difference = getDifferenceInSeconds(other.getTime());
+    const auto seconds = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        difference, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return std::make_unique<DurationParam>(DurationParam::getUnassociatedDurationParamInfo(), seconds);
 }
 
 std::int64_t TimeParam::getDifferenceInSeconds(const TimeType& time) const {

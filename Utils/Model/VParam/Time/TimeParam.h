@@ -6,7 +6,10 @@
 #include "Utils/Model/VParam/Time/TimeHolder.h"
 #include "Utils/Model/VParam/Time/TimeParamInfo.h"
 
+class DateOnlyParam;
 class DateOnlyType;
+class DurationParam;
+class TimeOfDayParam;
 
 namespace time_param_detail {
 // Owns the holder before the typed layer binds to it (base-from-member).
@@ -22,6 +25,8 @@ class TimeParam : private time_param_detail::TimeHolderOwner, public TObjParam<T
 public:
     TimeParam(const TimeParamInfo& info, std::int64_t seconds);
     TimeParam(const TimeParamInfo& info, const TimeType& time);
+    // The date's midnight (0 for an empty date) plus the time of day (when not empty), no shift.
+    TimeParam(const TimeParamInfo& info, const DateOnlyParam& date, const TimeOfDayParam& timeOfDay);
     TimeParam(const TimeParam& other);
 
     const TimeType& getTime() const { return m_pHolder->get(); }
@@ -42,12 +47,17 @@ public:
     // Move a non-empty stamp and notify; nothing for an empty parameter.
     TimeParam& operator+=(std::int64_t seconds);
     TimeParam& operator-=(std::int64_t seconds);
+    TimeParam& operator+=(const DurationParam& duration);
+    TimeParam& operator-=(const DurationParam& duration);
 
     using TObjParam::operator<;
     bool operator>(const TimeParam& other) const { return other.getTime() < getTime(); }
 
     // This stamp's seconds minus the other's, in 64 bits.
     std::int64_t getDifferenceInSeconds(const TimeType& time) const;
+    // A new duration (unassociated description) of this stamp minus the other's, held to
+    // the 32-bit range of durations.
+    std::unique_ptr<DurationParam> getDifference(const TimeParam& other) const;
 
     bool clear() override;
     bool isValid(const TimeType&) const override { return true; }
