@@ -1,7 +1,7 @@
 // Parsing a 10 MB XML file into a tree, against Expat alone with empty handlers on the
 // same file read the same way. Target: the tree within twice Expat's time.
 
-#include "Utils/Model/XML/XMLDomParser.h"
+#include "Utils/Model/XML/XMLParser.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>

@@ -3,7 +3,7 @@
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
-#include "Utils/Model/XML/XMLDomParser.h"
+#include "Utils/Model/XML/XMLParser.h"
 #include "Utils/Model/XML/XMLFileBuilder.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
 #include "Utils/Model/XML/CheckedXMLFile.h"
 #include "Utils/Model/XML/OrderedXMLNodeVisitor.h"
-#include "Utils/Model/XML/XMLDomParser.h"
+#include "Utils/Model/XML/XMLParser.h"
 
 #include "testsupport/TempDir.h"
 

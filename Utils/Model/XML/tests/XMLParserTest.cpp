@@ -1,4 +1,5 @@
 #include "Utils/Model/XML/XMLDomParser.h"
+#include "Utils/Model/XML/XMLParser.h"
 #include "Utils/Model/XML/XMLWriter.h"
 
 #include "testsupport/TempDir.h"
