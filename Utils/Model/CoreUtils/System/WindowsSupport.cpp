@@ -165,7 +165,9 @@ std::uint32_t WindowsSupport::runAdminCommand(const InternationalString& command
     }
 
     const InternationalString helperName = adminHelperFileName(AppVersion().getProductName(), helperSuffix);
-    const std::filesystem::path home = helperFolder();
+    // An absolute path: the helper is never looked up through PATH or the working folder.
+    std::error_code pathError;
+    const std::filesystem::path home = std::filesystem::absolute(helperFolder(), pathError);
     const std::filesystem::path helper = home / helperName.toUtf8();
     const bool throughLauncher = elevate && isElevationRequired();
 
