@@ -1,5 +1,6 @@
 #include "Utils/Model/CoreUtils/BaseException.h"
 
+#include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
@@ -34,6 +35,10 @@ void BaseException::append(const char16_t* text) {
 
 void BaseException::append(const InternationalString& text) {
     m_message += text;
+}
+
+void BaseException::append(const InternationalMsg& text) {
+    m_message += text.getString();
 }
 
 void BaseException::append(std::uint32_t stringId) {

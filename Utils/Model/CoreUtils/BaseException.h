@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+class InternationalMsg;
+
 // The base of every exception the system raises: a message, the place where it was
 // raised (its throw point, "file.cpp: 363") and the name of its class. Every throw site
 // marks the exception with markThrowPoint, which also writes it once to the logger
@@ -34,6 +36,7 @@ public:
 
     void append(const char16_t* text);
     void append(const InternationalString& text);
+    void append(const InternationalMsg& text);
     // Appends the text of that string number from the current language; a number without
     // text appends nothing and logs "Missing string %d" on "Exceptions" at the level Error.
     void append(std::uint32_t stringId);

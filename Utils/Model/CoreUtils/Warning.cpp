@@ -1,5 +1,6 @@
 #include "Utils/Model/CoreUtils/Warning.h"
 
+#include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 
@@ -13,6 +14,8 @@ constexpr std::int32_t kProceedQuestionString = 320;
 Warning::Warning(const char16_t* text) : m_warningMessage(text) {}
 
 Warning::Warning(const InternationalString& text) : m_warningMessage(text) {}
+
+Warning::Warning(const InternationalMsg& text) : m_warningMessage(text.getString()) {}
 
 Warning::Warning(const char16_t* text, const VParamKey& key) : m_warningMessage(text), m_paramList{key} {}
 

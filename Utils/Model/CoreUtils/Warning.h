@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class InternationalMsg;
+
 // A validation problem that the user can resolve before an action goes on: a text and the
 // keys of the parameters concerned. Validation operations append warnings to a list
 // passed by reference; formatWarningMessage turns a list into one confirmation text.
@@ -14,6 +16,7 @@ public:
     Warning() = default;
     explicit Warning(const char16_t* text);
     explicit Warning(const InternationalString& text);
+    explicit Warning(const InternationalMsg& text);
     Warning(const char16_t* text, const VParamKey& key);
     Warning(const char16_t* text, const VParamKey& key1, const VParamKey& key2);
     // The text of that string number in the current language.

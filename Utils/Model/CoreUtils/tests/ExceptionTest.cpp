@@ -2,6 +2,7 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
+#include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/UnimplementedException.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
@@ -90,7 +91,8 @@ TEST_F(ExceptionTest, MissingStringAppendsNothingAndLogsItsNumber) {
     EXPECT_EQ(u"before", e.getMessageAsString());
     e.append(203);
     e.append(u"!");
-    EXPECT_EQ(u"beforeNot yet implemented!", e.getMessageAsString());
+    e.append(InternationalMsg(u" %1!d!", 5));
+    EXPECT_EQ(u"beforeNot yet implemented! 5", e.getMessageAsString());
     EXPECT_THAT(capture.getMessages(), ElementsAre(u"Missing string 99999"));
     EXPECT_EQ(u"BaseException::append", capture.getLines()[0].function);
 }
