@@ -192,6 +192,10 @@ void DurationException::setDurationTextFunction(DurationTextFunction function) {
     g_durationText.store(function, std::memory_order_release);
 }
 
+DurationException::DurationTextFunction DurationException::getDurationTextFunction() {
+    return g_durationText.load(std::memory_order_acquire);
+}
+
 InternationalString DurationException::getTimeFormatString(const AbstractParamInfo* info, std::int64_t seconds) {
     const DurationTextFunction function = g_durationText.load(std::memory_order_acquire);
     InternationalString text = function != nullptr ? function(info, seconds) : signedDecimal(seconds);

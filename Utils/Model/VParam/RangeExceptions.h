@@ -80,6 +80,7 @@ public:
     // here when they are loaded. Until then the seconds are written in decimal.
     using DurationTextFunction = InternationalString (*)(const AbstractParamInfo* info, std::int64_t seconds);
     static void setDurationTextFunction(DurationTextFunction function);
+    static DurationTextFunction getDurationTextFunction();
 
 private:
     static InternationalString getTimeFormatString(const AbstractParamInfo* info, std::int64_t seconds);

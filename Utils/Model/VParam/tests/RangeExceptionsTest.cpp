@@ -98,6 +98,8 @@ TEST_F(RangeExceptionFixture, EmptyAndDefaultValue) {
 
 TEST_F(RangeExceptionFixture, DurationsUseTheInstalledTextForm) {
     const TestIntInfo hold = named(6, u"Hold");
+    const DurationException::DurationTextFunction installed = DurationException::getDurationTextFunction();
+    DurationException::setDurationTextFunction(nullptr);
     EXPECT_EQ(messageOf(DurationException(&hold, 0, 60, 90)), u"Hold: Value (90) is not within range [0, 60]");
     DurationException::setDurationTextFunction(
         [](const AbstractParamInfo*, std::int64_t seconds) -> InternationalString {
@@ -107,7 +109,7 @@ TEST_F(RangeExceptionFixture, DurationsUseTheInstalledTextForm) {
     EXPECT_EQ(messageOf(DurationException(&hold, 0, 600, 900)), u"Hold: Value (15m) is not within range [, 10m]");
     EXPECT_THAT(asserts.reports(),
                 ElementsAre("DurationException::getTimeFormatString|Assertion Failed [!timeStr.empty()]"));
-    DurationException::setDurationTextFunction(nullptr);
+    DurationException::setDurationTextFunction(installed);
 }
 
 TEST(RangeExceptionTexts, MissingTextsUseFallbacksAndAreReported) {

@@ -1,3 +1,4 @@
+#include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/VParam.h"
 
@@ -260,4 +261,12 @@ TEST_F(ParamFixture, VisitorsFallBackToTheGeneralVisit) {
     ValueVisitor valueVisitor;
     param.accept(valueVisitor);
     EXPECT_THAT(valueVisitor.seen, ElementsAre("value"));
+}
+
+TEST_F(ParamFixture, CollatesTheNameWithTheExceptionMessage) {
+    const BaseException outOfRange(u"Out of range");
+    info.setName(u"Threshold");
+    EXPECT_EQ(AbstractParam::collateParameterAndException(outOfRange, param), u"Threshold: Out of range");
+    info.setName(u"");
+    EXPECT_EQ(AbstractParam::collateParameterAndException(outOfRange, param), u"Out of range");
 }
