@@ -1,0 +1,10 @@
+#include "Utils/Model/CoreUtils/Timers/Timer.h"
+
+#include "Utils/Model/CoreUtils/VAssert.h"
+
+TimerListener& Timer::getListener() const {
+    if (m_pListener == nullptr) {
+        VAssertDoAssertion(u"Timer::getListener", __LINE__, "m_pListener != NULL");
+    }
+    return *m_pListener;
+}
