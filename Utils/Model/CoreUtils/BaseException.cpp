@@ -9,8 +9,9 @@
 namespace {
 
 const std::shared_ptr<VLogger>& exceptionsLogger() {
-    static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"Exceptions");
-    return logger;
+    // Never destroyed: reports and exceptions may still come from static destructors.
+    static const auto* logger = new std::shared_ptr<VLogger>(VLogger::getLogger(u"Exceptions"));
+    return *logger;
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include "Utils/Model/VParam/InternationalString.h"
 
 const std::shared_ptr<VLogger>& getAssertionLogger() {
-    static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"VAssert");
-    return logger;
+    // Never destroyed: reports and exceptions may still come from static destructors.
+    static const auto* logger = new std::shared_ptr<VLogger>(VLogger::getLogger(u"VAssert"));
+    return *logger;
 }
 
 void VAssertDoAssertion(const char16_t* function, std::int32_t line, const char* expression,
