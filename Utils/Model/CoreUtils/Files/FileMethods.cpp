@@ -285,7 +285,9 @@ InternationalString FileMethods::getUniqueFilename(const char16_t* pPathname) {
     }
     for (unsigned long counter = 1;; ++counter) {
         const InternationalString numbered = baseName + u"_" + InternationalString::fromAscii(std::to_string(counter));
-        candidate = composePath(directory.c_str(), numbered.c_str(), extension.c_str());
+        // A name without extension gets no trailing dot: Windows drops that dot from the
+        // names it creates, so the files keep the same names here.
+        candidate = composePath(directory.c_str(), numbered.c_str(), extension.empty() ? nullptr : extension.c_str());
         if (!existsAsAnything(candidate)) {
             return candidate;
         }

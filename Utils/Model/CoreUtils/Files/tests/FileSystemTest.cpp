@@ -168,7 +168,7 @@ TEST(FileSystem, UniqueFilename) {
     writeFileBytes(dir / "report_7.txt", "");
     EXPECT_EQ(FileMethods::getUniqueFilename((base + u"/report_7.txt").c_str()), base + u"/report_2.txt");
     fs::create_directory(dir / "plain");
-    EXPECT_EQ(FileMethods::getUniqueFilename((base + u"/plain").c_str()), base + u"/plain_1.");
+    EXPECT_EQ(FileMethods::getUniqueFilename((base + u"/plain").c_str()), base + u"/plain_1");
 }
 
 TEST(FileSystem, CurrentDirectoryMarkerAndTempPath) {
