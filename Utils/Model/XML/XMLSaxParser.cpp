@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <expat.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -158,7 +159,11 @@ void XMLSaxParser::recordExpatError(const InternationalString* pSourceFile) {
 
 bool XMLSaxParser::parseFile(const char16_t* pathname) {
     const InternationalString path(pathname);
-    const FilePtr file = internationalFileOpen(pathname, u"r");
+    // Only regular files: a pipe or device named in place of a file would block or
+    // never end.
+    struct stat info {};
+    const bool regular = ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const FilePtr file = regular ? internationalFileOpen(pathname, u"r") : nullptr;
     if (!file) {
         logOpenFailure(path);
         recordError(0, u"Failed to open file");

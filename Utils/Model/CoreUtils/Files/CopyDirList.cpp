@@ -35,7 +35,8 @@ bool identify(const InternationalString& path, std::uint64_t& device, std::uint6
 }  // namespace
 
 int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite) {
-    const FdCloser input{::open(toNativePath(source).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+    // Non-blocking, so that a pipe found in place of a file is refused, not waited on.
+    const FdCloser input{::open(toNativePath(source).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)};
     if (input.fd < 0) {
         return errno;
     }

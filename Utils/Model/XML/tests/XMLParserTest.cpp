@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using orv::test::TempDir;
@@ -134,6 +136,11 @@ TEST(XMLParser, Files) {
     const auto missing = InternationalString::fromUtf8((dir / "none.xml").string());
     EXPECT_EQ(XMLParser::parse(missing.c_str(), &error), nullptr);
     EXPECT_TRUE(error.failed);
+    XMLParseError notAFile;
+    EXPECT_EQ(XMLParser::parse(InternationalString::fromUtf8(dir.path().string()).c_str(), &notAFile), nullptr);
+    EXPECT_TRUE(notAFile.failed);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(XMLParser::parse(InternationalString::fromUtf8((dir / "pipe").string()).c_str()), nullptr);
 }
 
 TEST(XMLParser, Utf16DocumentsAndEntities) {

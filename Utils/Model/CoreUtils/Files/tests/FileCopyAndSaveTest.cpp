@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +80,13 @@ TEST_F(FileCopy, ExistingTargetsNeedOverwrite) {
     // A link at the target is replaced, never written through.
     EXPECT_EQ(readFileBytes(m_target / "b.txt"), "B");
     EXPECT_EQ(readFileBytes(m_outside / "secret"), "S");
+}
+
+TEST_F(FileCopy, PipesAreRefusedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo((m_source / "pipe").c_str(), 0600), 0);
+    EXPECT_THROW(FileMethods::copyDirectoryContents(U(m_source.path()).c_str(), U(m_target.path()).c_str(), false,
+                                                    false, u"pipe"),
+                 CopyFileException);
 }
 
 TEST_F(FileCopy, UncreatableDestinationRaises) {
