@@ -3,19 +3,19 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/AbstractParam.h"
 #include "Utils/Model/VParam/AbstractParamInfo.h"
+#include "Utils/Model/VParam/BaseIntegerParam.h"
+#include "Utils/Model/VParam/TParam.h"
 #include "Utils/Model/VParam/VParam.h"
 
-#include <algorithm>
 #include <mutex>
-#include <vector>
 
 struct StubAppSettingsManager::Setting {
     bool isClass = false;
     int scope = 0;
     const AbstractParamInfo* info = nullptr;
     std::unique_ptr<AbstractParam> param;
+    // A value set for a key whose parameter cannot hold it (or that has none).
     std::optional<std::int32_t> integerValue;
-    std::vector<VParamListener*> listeners;  // not owned, in registration order
 
     VParam* valueParam() const { return dynamic_cast<VParam*>(param.get()); }
 };
@@ -73,14 +73,13 @@ void StubAppSettingsManager::setIntegerSetting(const VParamKey& key, std::int32_
     if (setting == nullptr) {
         setting = std::make_unique<Setting>();
     }
-    setting->integerValue = value;
-    if (VParam* param = setting->valueParam()) {
-        // A copy, so that listeners may come and go while they are told.
-        const std::vector<VParamListener*> listeners = setting->listeners;
-        for (VParamListener* listener : listeners) {
-            listener->paramChanged(*param);
-        }
+    if (auto* typed = dynamic_cast<TParam<int>*>(setting->param.get())) {
+        // The parameter keeps the value and tells its listeners, as in the real tree.
+        setting->integerValue.reset();
+        typed->setValue(value, true);
+        return;
     }
+    setting->integerValue = value;
 }
 
 std::optional<int> StubAppSettingsManager::getRecordedScope(const VParamKey& key) const {
@@ -115,15 +114,19 @@ void StubAppSettingsManager::addChildAppSetting(const AbstractParamInfo& setting
 
 std::int32_t StubAppSettingsManager::getIntegerSetting(const VParamKey& key) {
     Setting* setting = find(key);
-    if (setting == nullptr || setting->isClass) {
+    if (setting != nullptr && setting->integerValue.has_value()) {
+        return *setting->integerValue;
+    }
+    const auto* integerParam = setting != nullptr ? dynamic_cast<const BaseIntegerParam*>(setting->param.get()) : nullptr;
+    if (integerParam == nullptr) {
         VAssertDoAssertion(u"AppSettingsManager::getIntegerSetting", __LINE__, "pIntegerParam != NULL");
         return 0;
     }
-    if (!setting->integerValue.has_value()) {
+    if (setting->valueParam() != nullptr && setting->valueParam()->isEmpty()) {
         VAssertDoAssertion(u"AppSettingsManager::getIntegerSetting", __LINE__, "!isEmpty()");
         return 0;
     }
-    return *setting->integerValue;
+    return integerParam->getValueAsLong();
 }
 
 void StubAppSettingsManager::addVParamListener(const VParamKey& key, VParamListener& listener) {
@@ -132,7 +135,7 @@ void StubAppSettingsManager::addVParamListener(const VParamKey& key, VParamListe
         VAssertDoAssertion(u"AppSettingsManager::addVParamListener", __LINE__, "pParam != NULL");
         return;
     }
-    setting->listeners.push_back(&listener);
+    setting->valueParam()->addVParamListener(listener);
 }
 
 void StubAppSettingsManager::removeVParamListener(const VParamKey& key, VParamListener& listener) {
@@ -141,9 +144,5 @@ void StubAppSettingsManager::removeVParamListener(const VParamKey& key, VParamLi
         VAssertDoAssertion(u"AppSettingsManager::removeVParamListener", __LINE__, "pParam != NULL");
         return;
     }
-    auto& listeners = setting->listeners;
-    const auto it = std::find(listeners.begin(), listeners.end(), &listener);
-    if (it != listeners.end()) {
-        listeners.erase(it);
-    }
+    setting->valueParam()->removeVParamListener(listener);
 }

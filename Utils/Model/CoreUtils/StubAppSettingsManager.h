@@ -10,7 +10,9 @@ class AbstractParam;
 
 // An in-memory settings tree for tests and for processes without application settings:
 // settings classes are declared with addSettingsClass, settings added below them get a
-// parameter of their own (made by their info), and integer values are set directly.
+// parameter of their own (made by their info, so they start at its initial value), and
+// setIntegerSetting sets an integer parameter's value (its listeners are told) or, for a
+// key without one, keeps the value itself.
 // It reports misuse with the same assertions as the real settings manager.
 class StubAppSettingsManager : public AppSettingsManager {
 public:
@@ -19,7 +21,7 @@ public:
 
     // Declares a settings class that settings can be added to.
     void addSettingsClass(const VParamKey& key);
-    // Sets an integer setting; the listeners of its parameter (if it has one) are told.
+    // Sets an integer setting; the listeners of its parameter are told.
     void setIntegerSetting(const VParamKey& key, std::int32_t value);
     // The scope recorded for a key, when one differs from its parent's.
     std::optional<int> getRecordedScope(const VParamKey& key) const;

@@ -1,6 +1,7 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/BaseIntegerParam.h"
 #include "Utils/Model/VParam/TParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
@@ -12,17 +13,23 @@ namespace {
 
 class UnitsInfo : public VParamInfo {
 public:
-    explicit UnitsInfo(std::uint16_t id) : VParamInfo("UnitsInfo", id, 0, 0, nullptr, 0) {}
+    explicit UnitsInfo(std::uint16_t id, int initialValue = 0)
+        : VParamInfo("UnitsInfo", id, 0, 0, nullptr, 0), m_initialValue(initialValue) {}
+    int initialValue() const { return m_initialValue; }
     std::unique_ptr<VParamInfo> clone() const override { return std::make_unique<UnitsInfo>(*this); }
     InternationalString serializeToXML(int) const override { return InternationalString(); }
 
 protected:
     std::unique_ptr<VParam> createInitialParam() const override;
+
+private:
+    int m_initialValue;
 };
 
-class UnitsParam : public TEParam<int> {
+class UnitsParam : public TEParam<int>, public BaseIntegerParam {
 public:
-    explicit UnitsParam(const UnitsInfo& info) : TEParam<int>(info, 0) {}
+    explicit UnitsParam(const UnitsInfo& info) : TEParam<int>(info, info.initialValue()) {}
+    std::int32_t getValueAsLong() const override { return getValue(); }
     std::unique_ptr<VParam> clone() const override { return std::make_unique<UnitsParam>(*this); }
     InternationalString toString() const override { return InternationalString(); }
     bool fromString(const char16_t*) override { return false; }
@@ -32,7 +39,14 @@ public:
     bool resetToInitialValue() override { return false; }
 };
 
-std::unique_ptr<VParam> UnitsInfo::createInitialParam() const { return std::make_unique<UnitsParam>(*this); }
+// A negative initial value stands for a parameter that starts empty.
+std::unique_ptr<VParam> UnitsInfo::createInitialParam() const {
+    auto param = std::make_unique<UnitsParam>(*this);
+    if (m_initialValue < 0) {
+        param->clear();
+    }
+    return param;
+}
 
 struct RecordingListener : VParamListener {
     void paramChanged(VParam& param) override {
@@ -45,30 +59,35 @@ struct RecordingListener : VParamListener {
 
 TEST(StubAppSettingsManagerTest, SettingsAddedBelowAClassCarryTheirValueAndListeners) {
     StubAppSettingsManager settings;
-    const UnitsInfo info(42014);
+    const UnitsInfo info(42014, 1);
     settings.addSettingsClass(VParamKey(42011));
     settings.addChildAppSetting(info, VParamKey(42011), 0);
     const VParamKey key{42011, 42014};
     EXPECT_TRUE(settings.hasSetting(key));
+    EXPECT_EQ(1, settings.getIntegerSetting(key));  // the parameter's initial value
     EXPECT_FALSE(settings.getRecordedScope(key).has_value());
 
     RecordingListener listener;
     settings.addVParamListener(key, listener);
-    settings.setIntegerSetting(key, 1);
-    EXPECT_EQ(1, settings.getIntegerSetting(key));
+    settings.setIntegerSetting(key, 0);
+    EXPECT_EQ(0, settings.getIntegerSetting(key));
     EXPECT_EQ(1, listener.calls);
     EXPECT_EQ(42014, listener.lastId);
 
     settings.removeVParamListener(key, listener);
-    settings.setIntegerSetting(key, 0);
+    settings.setIntegerSetting(key, 1);
     EXPECT_EQ(1, listener.calls);
-    EXPECT_EQ(0, settings.getIntegerSetting(key));
+    EXPECT_EQ(1, settings.getIntegerSetting(key));
+
+    // A key without a parameter keeps a value of its own.
+    settings.setIntegerSetting(VParamKey(5), 17);
+    EXPECT_EQ(17, settings.getIntegerSetting(VParamKey(5)));
 }
 
 TEST(StubAppSettingsManagerTest, MisuseIsReportedWithTheSettingsManagersAssertions) {
     ScopedLogCapture asserts(getAssertionLogger());
     StubAppSettingsManager settings;
-    const UnitsInfo info(7);
+    const UnitsInfo info(7, -1);
     settings.addChildAppSetting(info, VParamKey(1), 0);  // no such class
     settings.addSettingsClass(VParamKey(1));
     settings.addChildAppSetting(info, VParamKey(1), 3);
