@@ -42,6 +42,36 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// UTF-16 to UTF-8 into a buffer that is reused from line to line (a lone surrogate becomes
+// U+FFFD); the logging path then allocates nothing for the conversion.
+void encodeUtf8(std::u16string_view text, std::string& out) {
+    out.resize(text.size() * 3);  // the most a unit can take (a pair takes 4 bytes for 2 units)
+    char* p = out.data();
+    auto put = [&p](unsigned value) { *p++ = static_cast<char>(value); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned u = text[i];
+        if (u < 0x80) {
+            put(u);
+        } else if (u < 0x800) {
+            put(0xC0 | (u >> 6));
+            put(0x80 | (u & 0x3F));
+        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                   text[i + 1] <= 0xDFFF) {
+            const unsigned cp = 0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00u);
+            put(0xF0 | (cp >> 18));
+            put(0x80 | ((cp >> 12) & 0x3F));
+            put(0x80 | ((cp >> 6) & 0x3F));
+            put(0x80 | (cp & 0x3F));
+        } else {
+            const unsigned cp = (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u;
+            put(0xE0 | (cp >> 12));
+            put(0x80 | ((cp >> 6) & 0x3F));
+            put(0x80 | (cp & 0x3F));
+        }
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
 bool isDirectory(const InternationalString& path) {
     std::error_code error;
     return std::filesystem::is_directory(std::filesystem::path(path.toUtf8()), error);
@@ -149,7 +179,7 @@ void ArchivedFileAppender::doAppend(const std::shared_ptr<VLoggerEvent>& event) 
     if (!layout) {
         return;
     }
-    const std::string text = layout->format(event).toUtf8();
+    encodeUtf8(layout->format(event), m_lineBuffer);
     if (m_fd < 0) {
         if (!openCurrentLogFile()) {
             close();
@@ -157,7 +187,7 @@ void ArchivedFileAppender::doAppend(const std::shared_ptr<VLoggerEvent>& event) 
         }
         m_closeTimerId = addRelativeTimer(kCloseDelayMs);
     }
-    writeAll(m_fd, text);
+    writeAll(m_fd, m_lineBuffer);
 }
 
 bool ArchivedFileAppender::openCurrentLogFile() {

@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     int m_rolloverTimerId = 0;
     int m_closeTimerId = 0;
     int m_fd = -1;
+    std::string m_lineBuffer;  // the line being written, as UTF-8
 
     const TimerMode m_timerMode;
     std::mutex m_timerMutex;  // never held while the appender's lock is taken
