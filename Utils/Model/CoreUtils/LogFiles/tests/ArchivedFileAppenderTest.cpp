@@ -241,3 +241,11 @@ TEST(RolloverTaskTest, ALateTaskLeavesFilesOfItsOwnMonthAndLater) {
     EXPECT_EQ(readFileBytes(dir / "ORVLog-2024-12.txt"), "ORVLog-2024-12.txt");
     EXPECT_EQ(readFileBytes(dir / "ORVLog-2025-1.txt"), "ORVLog-2025-1.txt");
 }
+
+TEST_F(ArchivedFileAppenderTest, LinesAreUtf8WithLoneSurrogatesReplaced) {
+    setOutput();
+    const char16_t message[] = {u'\u00e9', u'\u20ac', 0xD83D, 0xDE00, 0xD800, u'x', 0};
+    log(message);
+    const std::string text = readFileBytes(file("ORVLog-2024-3.txt"));
+    EXPECT_NE(text.find(" ERR: \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBDx\t"), std::string::npos) << text;
+}
