@@ -7,8 +7,8 @@ VLogAppender::VLogAppender() = default;
 
 VLogAppender::VLogAppender(std::shared_ptr<VLogLayout> layout) : m_layout(std::move(layout)) {}
 
+// No one else can reach an appender that is being destroyed, so no lock is taken.
 VLogAppender::~VLogAppender() {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_closed = true;
 }
 

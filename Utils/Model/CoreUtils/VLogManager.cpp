@@ -15,9 +15,15 @@ public:
 VLogManager::VLogManager() : m_root(std::make_shared<ManagedLogger>(u"root")) {}
 
 VLogManager::~VLogManager() {
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    m_loggers.clear();
-    m_root.reset();
+    // The loggers (and with them, perhaps, their appenders) are released after the lock,
+    // so no appender's lock is ever taken while the manager's is held.
+    std::map<InternationalString, std::shared_ptr<VLogger>> loggers;
+    std::shared_ptr<VLogger> root;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        loggers.swap(m_loggers);
+        root.swap(m_root);
+    }
 }
 
 std::shared_ptr<VLogger> VLogManager::getLogger(const char16_t* name) {

@@ -261,4 +261,34 @@ TEST_F(LoggerTest, ThreadsLoggingCreatingAndSettingLevelsAtOnceNeitherDeadlockNo
     EXPECT_EQ(800u, capture.getLines().size());
 }
 
+// Looks a logger up while it writes, as an appender that reports through the log might.
+class LookingUpAppender : public VLogAppender {
+protected:
+    void doAppend(const std::shared_ptr<VLoggerEvent>&) override {
+        ++written;
+        VLogger::getLogger(u"lookup.from.appender")->isErrorEnabled();
+    }
+
+public:
+    std::atomic<int> written{0};
+};
+
+TEST_F(LoggerTest, AppendersMayLookUpLoggersWhileOtherThreadsCreateThem) {
+    auto appender = std::make_shared<LookingUpAppender>();
+    root()->addAppender(appender);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 100; ++i) {
+                const InternationalString name = u"c" + InternationalString::fromAscii(std::to_string(t * 1000 + i));
+                VLogger::getLogger(name.c_str())->logImmutable(VLogger::Error, u"F", i, u"x");
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(400, appender->written.load());
+}
+
 }  // namespace
