@@ -86,7 +86,7 @@ DateOnlyParam::DateOnlyParam(const DateOnlyParamInfo& info, const DateOnlyType& 
 DateOnlyParam::DateOnlyParam(const DateOnlyParamInfo& info, int day, int month, int year)
     : DateOnlyParam(info, DateOnlyType(day, month, year)) {}
 
-bool DateOnlyParam::setDate(const DateOnlyType& date, bool notify) {
+bool DateOnlyParam::setValue(const DateOnlyType& date, bool notify) {
     validateValue(date);
     if (date == getValue() && !isEmpty()) {
         return false;

@@ -22,7 +22,10 @@ public:
     int getMonth() const { return getValue().getMonth(); }
     int getYear() const { return getValue().getYear(); }
 
-    bool setDate(const DateOnlyType& date, bool notify);
+    // Validates, then stores the date (and notifies when asked) when it differs or the
+    // parameter is empty.
+    bool setValue(const DateOnlyType& date, bool notify) override;
+    bool setDate(const DateOnlyType& date, bool notify) { return setValue(date, notify); }
     bool setDate(int day, int month, int year);
     DateOnlyParam& operator=(const DateOnlyType& date);
     DateOnlyParam& operator=(const DateOnlyParam& other);

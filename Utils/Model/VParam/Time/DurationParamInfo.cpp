@@ -39,18 +39,8 @@ DurationParamInfo::DurationParamInfo(std::uint16_t id, std::int32_t initialValue
                             attributes, minimum, maximum, formatMask, stepSize) {}
 
 InternationalString DurationParamInfo::getFormatString() const {
-    const InternationalString separator = TimeTextWriter::escapeLiteral(LocaleInfo::getTimeDelimiter());
-    InternationalString format;
-    if ((getFormatMask() & DurationText::kHoursField) != 0) {
-        format += u"%#H";
-    }
-    if ((getFormatMask() & DurationText::kMinutesField) != 0) {
-        format += (format.empty() ? u"" : separator) + u"%M";
-    }
-    if ((getFormatMask() & DurationText::kSecondsField) != 0) {
-        format += (format.empty() ? u"" : separator) + u"%S";
-    }
-    return format;
+    return DurationText::fieldFormatString(getFormatMask(), u"%#H",
+                                           TimeTextWriter::escapeLiteral(LocaleInfo::getTimeDelimiter()));
 }
 
 std::unique_ptr<CharValidator> DurationParamInfo::createValidator() const {

@@ -65,6 +65,27 @@ InternationalString durationStringFromSeconds(std::int64_t seconds, std::uint32_
     return text;
 }
 
+InternationalString fieldFormatString(std::uint32_t formatMask, std::u16string_view hourConversion,
+                                      const InternationalString& separator) {
+    InternationalString format;
+    const auto addField = [&](std::u16string_view conversion) {
+        if (!format.empty()) {
+            format.append(separator);
+        }
+        format.append(conversion);
+    };
+    if ((formatMask & kHoursField) != 0) {
+        addField(hourConversion);
+    }
+    if ((formatMask & kMinutesField) != 0) {
+        addField(u"%M");
+    }
+    if ((formatMask & kSecondsField) != 0) {
+        addField(u"%S");
+    }
+    return format;
+}
+
 std::int64_t calculateRoundedTime(std::int64_t seconds, std::uint32_t step) {
     if (step <= 1 || seconds % step == 0) {
         return seconds;

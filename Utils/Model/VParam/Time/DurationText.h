@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "Utils/Model/VParam/InternationalString.h"
@@ -19,6 +20,11 @@ inline constexpr std::uint32_t kSecondsField = 4;
 // more than 24 hours; minutes and seconds of at least two digits (minutes alone without
 // leading zeros); the coarsest shown field takes all the time above it.
 InternationalString durationStringFromSeconds(std::int64_t seconds, std::uint32_t formatMask);
+
+// The strftime-style format of the mask's fields: `hourConversion` for hours, "%M" and
+// "%S", joined by the separator (already escaped for a format).
+InternationalString fieldFormatString(std::uint32_t formatMask, std::u16string_view hourConversion,
+                                      const InternationalString& separator);
 
 // The nearest multiple of the step, halves away from zero (a step of 0 or 1 changes
 // nothing); when that multiple leaves the 32-bit range the multiple towards zero.

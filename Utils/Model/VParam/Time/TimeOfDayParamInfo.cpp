@@ -40,19 +40,10 @@ InternationalString TimeOfDayParamInfo::getFormatString() const {
         return u"%X";
     }
     const bool twentyFourHours = LocaleInfo::is24HourClockInUse();
-    const InternationalString separator = TimeTextWriter::escapeLiteral(LocaleInfo::getTimeDelimiter());
-    InternationalString format;
-    if ((mask & DurationText::kHoursField) != 0) {
-        format += twentyFourHours ? u"%#H" : u"%#I";
-    }
-    if ((mask & DurationText::kMinutesField) != 0) {
-        format += (format.empty() ? u"" : separator) + u"%M";
-    }
-    if ((mask & DurationText::kSecondsField) != 0) {
-        format += (format.empty() ? u"" : separator) + u"%S";
-    }
+    InternationalString format = DurationText::fieldFormatString(
+        mask, twentyFourHours ? u"%#H" : u"%#I", TimeTextWriter::escapeLiteral(LocaleInfo::getTimeDelimiter()));
     if (!twentyFourHours) {
-        format += u" %p";
+        format.append(std::u16string_view(u" %p"));
     }
     return format;
 }
