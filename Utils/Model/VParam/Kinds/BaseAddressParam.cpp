@@ -1,0 +1,10 @@
+#include "Utils/Model/VParam/Kinds/BaseAddressParam.h"
+
+#include "Utils/Model/VParam/VParamInfoVisitor.h"
+#include "Utils/Model/VParam/VParamVisitor.h"
+
+void BaseAddressParamInfo::accept(VParamInfoVisitor& visitor) const {
+    visitor.visit(*this, &VParamInfoVisitor::visitAddressVParamInfo);
+}
+
+void BaseAddressParam::accept(VParamVisitor& visitor) { visitor.visit(*this, &VParamVisitor::visitAddressParam); }

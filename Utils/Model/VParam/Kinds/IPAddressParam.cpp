@@ -1,0 +1,270 @@
+#include "Utils/Model/VParam/Kinds/IPAddressParam.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/FormatException.h"
+#include "Utils/Model/VParam/VParamVisitor.h"
+
+namespace {
+
+// The stored integer's bytes in address order: byte 0 in the lowest 8 bits.
+std::int32_t fromAddressBytes(const unsigned char* bytes) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                                     static_cast<std::uint32_t>(bytes[2]) << 16 |
+                                     static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+std::array<unsigned char, 4> toAddressBytes(std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    return {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v >> 16),
+            static_cast<unsigned char>(v >> 24)};
+}
+
+bool parseAddress(const std::string& text, std::int32_t& value) {
+    in_addr address{};
+    if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
+        return false;
+    }
+    value = fromAddressBytes(reinterpret_cast<const unsigned char*>(&address.s_addr));
+    return true;
+}
+
+std::int32_t addressOf(const sockaddr* sa) {
+    if (sa == nullptr || sa->sa_family != AF_INET) {
+        return 0;
+    }
+    const auto* in = reinterpret_cast<const sockaddr_in*>(sa);
+    return fromAddressBytes(reinterpret_cast<const unsigned char*>(&in->sin_addr.s_addr));
+}
+
+// The default gateway of an interface from the kernel's routing table, or 0.
+std::int32_t gatewayOf(const std::string& interfaceName) {
+    std::ifstream routes("/proc/net/route");
+    std::string line;
+    std::getline(routes, line);  // header
+    while (std::getline(routes, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        std::string destination;
+        std::string gateway;
+        if (!(fields >> name >> destination >> gateway) || name != interfaceName || destination != "00000000") {
+            continue;
+        }
+        // The table holds the address as host-order hex of the network-order bytes.
+        std::uint32_t raw = 0;
+        std::istringstream hex(gateway);
+        hex >> std::hex >> raw;
+        unsigned char bytes[4];
+        std::memcpy(bytes, &raw, sizeof bytes);
+        return fromAddressBytes(bytes);
+    }
+    return 0;
+}
+
+struct InterfaceAddresses {
+    InterfaceAddresses() {
+        if (getifaddrs(&list) != 0) {
+            list = nullptr;
+        }
+    }
+    ~InterfaceAddresses() {
+        if (list != nullptr) {
+            freeifaddrs(list);
+        }
+    }
+    InterfaceAddresses(const InterfaceAddresses&) = delete;
+    InterfaceAddresses& operator=(const InterfaceAddresses&) = delete;
+    ifaddrs* list = nullptr;
+};
+
+void describe(const ifaddrs& entry, bool& dhcp, InternationalString& address, InternationalString& mask,
+              InternationalString& gateway) {
+    dhcp = false;
+    address = IPAddressParam::stringFromIpAddress(addressOf(entry.ifa_addr));
+    mask = IPAddressParam::stringFromIpAddress(addressOf(entry.ifa_netmask));
+    gateway = IPAddressParam::stringFromIpAddress(gatewayOf(entry.ifa_name));
+}
+
+}  // namespace
+
+IPAddressParamInfo::IPAddressParamInfo(std::uint16_t id, const char* initialText, int nameId, int descriptionId,
+                                       const char16_t* serializationName, bool isStatus, bool isReadOnly)
+    : IntegerParamInfo("IPAddressParamInfo", id, 0, nameId, descriptionId, serializationName, isStatus, isReadOnly,
+                       std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()),
+      m_initialText(initialText != nullptr ? initialText : "") {}
+
+IPAddressParamInfo::IPAddressParamInfo(std::uint16_t id, const char* initialText, int nameId, int descriptionId,
+                                       const char16_t* serializationName, std::uint32_t attributes)
+    : IntegerParamInfo("IPAddressParamInfo", id, 0, nameId, descriptionId, serializationName, attributes,
+                       std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()),
+      m_initialText(initialText != nullptr ? initialText : "") {}
+
+std::unique_ptr<VParamInfo> IPAddressParamInfo::clone() const { return std::make_unique<IPAddressParamInfo>(*this); }
+
+InternationalString IPAddressParamInfo::serializeToXML(int mode) const {
+    return composeSchemaDump(
+        mode, u"IPAddress", [this](int m) { return IntegerParamInfo::serializeToXML(m); },
+        [](const InternationalString&) { return InternationalString(); });
+}
+
+std::unique_ptr<VParam> IPAddressParamInfo::createInitialParam() const {
+    return std::make_unique<IPAddressParam>(*this, m_initialText.c_str());
+}
+
+IPAddressParam::IPAddressParam(const IntegerParamInfo& info) : IntegerParam(info, 0) {}
+
+IPAddressParam::IPAddressParam(const IntegerParamInfo& info, const char* text) : IntegerParam(info, 0) {
+    std::int32_t value = 0;
+    if (text != nullptr && text[0] != '\0' && !parseAddress(text, value)) {
+        VAssertDoAssertion(u"IPAddressParam::IPAddressParam", __LINE__, "inet_pton(text) == 1");
+    }
+    storeValue(value);
+}
+
+IPAddressParam& IPAddressParam::operator=(std::int32_t value) {
+    (void)setValue(value, true);
+    return *this;
+}
+
+std::int32_t IPAddressParam::ipAddressFromString(const char16_t* text) {
+    const InternationalString given(text);
+    if (given.empty()) {
+        return 0;
+    }
+    std::string narrow;
+    for (char16_t unit : given) {
+        if (unit > 0x7F) {
+            throw markThrowPoint(FormatException(given), u"IPAddressParam", __LINE__);
+        }
+        narrow.push_back(static_cast<char>(unit));
+    }
+    std::int32_t value = 0;
+    if (!parseAddress(narrow, value)) {
+        throw markThrowPoint(FormatException(given), u"IPAddressParam", __LINE__);
+    }
+    return value;
+}
+
+InternationalString IPAddressParam::stringFromIpAddress(std::int32_t address) {
+    const auto bytes = toAddressBytes(address);
+    in_addr in{};
+    std::memcpy(&in.s_addr, bytes.data(), bytes.size());
+    std::array<char, INET_ADDRSTRLEN> buffer{};
+    if (inet_ntop(AF_INET, &in, buffer.data(), buffer.size()) == nullptr) {
+        return {};
+    }
+    return InternationalString::fromAscii(buffer.data());
+}
+
+InternationalString IPAddressParam::toString() const {
+    return isEmpty() ? InternationalString() : stringFromIpAddress(getValue());
+}
+
+bool IPAddressParam::fromString(const char16_t* text) {
+    if (text == nullptr || text[0] == u'\0') {
+        return clear();
+    }
+    return setValue(ipAddressFromString(text), true);
+}
+
+std::unique_ptr<VParam> IPAddressParam::clone() const { return std::make_unique<IPAddressParam>(*this); }
+
+bool IPAddressParam::clear() { return setValue(0, true); }
+
+bool IPAddressParam::resetToInitialValue() {
+    std::int32_t value = 0;
+    if (const auto* info = dynamic_cast<const IPAddressParamInfo*>(&getVParamInfo())) {
+        const std::string initial = info->getInitialValue();
+        if (!initial.empty() && !parseAddress(initial, value)) {
+            VAssertDoAssertion(u"IPAddressParam::resetToInitialValue", __LINE__, "inet_pton(text) == 1");
+        }
+    }
+    return setValue(value, true);
+}
+
+void IPAddressParam::accept(VParamVisitor& visitor) { visitor.visit(*this, &VParamVisitor::visitIpAddressParam); }
+
+std::uint8_t IPAddressParam::getAddressByte(std::int32_t index) const {
+    if (index < 0 || index >= addressSegmentCount) {
+        VAssertDoAssertion(u"IPAddressParam::getAddressByte", __LINE__, "index >= 0 && index < addressSegmentCount");
+        return 0;
+    }
+    return toAddressBytes(getValue())[static_cast<std::size_t>(index)];
+}
+
+void IPAddressParam::setAddressByte(std::int32_t index, std::uint8_t byte) {
+    if (index < 0 || index >= addressSegmentCount) {
+        VAssertDoAssertion(u"IPAddressParam::setAddressByte", __LINE__, "index >= 0 && index < addressSegmentCount");
+        return;
+    }
+    auto bytes = toAddressBytes(getValue());
+    bytes[static_cast<std::size_t>(index)] = byte;
+    (void)setValue(fromAddressBytes(bytes.data()), true);
+}
+
+bool IPAddressParam::getInterfaceConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
+                                               InternationalString& gateway) const {
+    const InterfaceAddresses interfaces;
+    for (const ifaddrs* entry = interfaces.list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_UP) == 0) {
+            continue;
+        }
+        const std::int32_t netmask = addressOf(entry->ifa_netmask);
+        if (isOnSameSubnet(addressOf(entry->ifa_addr), getValue(), netmask)) {
+            describe(*entry, dhcp, address, mask, gateway);
+            return true;
+        }
+    }
+    if (toString() == u"127.0.0.1") {
+        dhcp = false;
+        address = u"127.0.0.1";
+        return true;
+    }
+    return false;
+}
+
+bool IPAddressParam::getIPConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
+                                        InternationalString& gateway) {
+    const InterfaceAddresses interfaces;
+    for (const ifaddrs* entry = interfaces.list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET && (entry->ifa_flags & IFF_UP) != 0 &&
+            (entry->ifa_flags & IFF_LOOPBACK) == 0) {
+            describe(*entry, dhcp, address, mask, gateway);
+            return true;
+        }
+    }
+    return false;
+}
+
+InternationalString IPAddressParam::getHostIPAddressAsString() {
+    static std::mutex lock;
+    static InternationalString cached;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (cached.empty()) {
+        bool dhcp = false;
+        InternationalString mask;
+        InternationalString gateway;
+        InternationalString address;
+        if (getIPConfiguration(dhcp, address, mask, gateway)) {
+            cached = address;
+        }
+    }
+    return cached;
+}
+
+const IPAddressParamInfo& IPAddressParam::getUnassociatedIPAddressParamInfo() {
+    static const IPAddressParamInfo s_unassociatedIPAddressParamInfo(25, "", 0, 0, nullptr, false, false);
+    return s_unassociatedIPAddressParamInfo;
+}
