@@ -73,6 +73,13 @@ public:
     }
     FormatArg(const std::string& text) noexcept : FormatArg(std::string_view(text)) {}  // NOLINT
 
+    // Finished messages (InternationalMsg) and other holders of a text with getString().
+    template <class Holder>
+        requires requires(const Holder& holder) {
+            { holder.getString() } -> std::convertible_to<std::u16string_view>;
+        }
+    FormatArg(const Holder& holder) noexcept : FormatArg(std::u16string_view(holder.getString())) {}  // NOLINT
+
     template <class Pointee>
         requires(!isCharacterType<std::remove_cv_t<Pointee>>)
     FormatArg(Pointee* pointer) noexcept : m_kind(Kind::Pointer) {  // NOLINT

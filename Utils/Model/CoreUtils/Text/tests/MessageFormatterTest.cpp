@@ -134,6 +134,7 @@ TEST(InternationalMsgTest, BuildsFromFormatsOrStringNumbers) {
     const InternationalMsg copy = fromNumber;
     EXPECT_EQ(fromNumber.getString(), copy.getString());
     EXPECT_EQ(u"Not yet implemented", InternationalMsg(203).getString());
+    EXPECT_EQ(u"[Not yet implemented]", formatString(u"[%s]", InternationalMsg(203)));
 }
 
 TEST(InternationalMsgTest, NullFormatsMismatchesAndEmptyTextsGiveEmptyMessages) {
