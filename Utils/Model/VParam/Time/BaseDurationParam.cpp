@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <limits>
 
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
 #include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/VParam/Formatters/TextScan.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
 #include "Utils/Model/VParam/Time/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/DurationText.h"
@@ -155,22 +157,32 @@ BaseDurationParam::FieldList BaseDurationParam::parseStr(const InternationalStri
     }
     const Pieces split = DurationText::splitAtDelimiters(text, delimiters);
     const bool negative = !split.empty() && !text.empty() && text.front() == u'-';
+    const auto isDigit = [negative](char16_t unit) {
+        return TextScan::isDecimalDigit(unit) || (negative && unit == u'-');
+    };
     Pieces onDigits;
+    onDigits.reserve(split.size() + 2);
     for (const InternationalString& piece : split) {
+        // A piece of digits alone stays whole; only mixed pieces are cut at digit runs.
+        if (std::all_of(piece.begin(), piece.end(), isDigit)) {
+            onDigits.push_back(piece);
+            continue;
+        }
         Pieces parts = DurationText::parseOnDigits(piece, negative);
         if (parts.size() > 1) {
-            onDigits.insert(onDigits.end(), parts.begin(), parts.end());
+            std::move(parts.begin(), parts.end(), std::back_inserter(onDigits));
         } else {
             onDigits.push_back(piece);
         }
     }
     Pieces pieces;
+    pieces.reserve(onDigits.size() + 2);
     for (std::size_t i = 0; i < onDigits.size(); ++i) {
         if (i + 1 < onDigits.size() && onDigits[i].size() > 2) {
             Pieces fragments = DurationText::fragmentString(onDigits[i], 2);
-            pieces.insert(pieces.end(), fragments.begin(), fragments.end());
+            std::move(fragments.begin(), fragments.end(), std::back_inserter(pieces));
         } else {
-            pieces.push_back(onDigits[i]);
+            pieces.push_back(std::move(onDigits[i]));
         }
     }
     return buildFieldList(pieces, negative);

@@ -29,6 +29,7 @@ void appendNumber(InternationalString& out, std::uint64_t value, std::size_t min
 
 InternationalString durationStringFromSeconds(std::int64_t seconds, std::uint32_t formatMask) {
     InternationalString text;
+    text.reserve(16);
     std::uint64_t magnitude = static_cast<std::uint64_t>(seconds);
     if (seconds < 0) {
         text += u'-';
@@ -100,6 +101,7 @@ std::int64_t calculateRoundedTime(std::int64_t seconds, std::uint32_t step) {
 
 Pieces splitAtDelimiters(const InternationalString& text, const InternationalString& delimiters) {
     Pieces pieces;
+    pieces.reserve(4);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || delimiters.find(text[i]) != InternationalString::npos) {
