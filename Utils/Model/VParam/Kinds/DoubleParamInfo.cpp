@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
-#include "Utils/Model/VParam/Kinds/DoubleValidator.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"
 
 namespace {
@@ -75,7 +75,7 @@ double DoubleParamInfo::clipValue(double value) const {
 std::unique_ptr<VParamInfo> DoubleParamInfo::clone() const { return std::make_unique<DoubleParamInfo>(*this); }
 
 std::unique_ptr<CharValidator> DoubleParamInfo::createValidator() const {
-    return std::make_unique<DoubleValidator>(getMin() < 0, getFormatter().getDecimalPointCount());
+    return getFormatter().createValidator(getMin() < 0);
 }
 
 void DoubleParamInfo::accept(VParamInfoVisitor& visitor) const {

@@ -164,7 +164,7 @@ TEST_F(DoubleParamTest, TextsOfTheDefaultFormatter) {
     EXPECT_DOUBLE_EQ(DoubleParam::doubleFromString(nullptr), 0.0);
     EXPECT_DOUBLE_EQ(DoubleParam::doubleFromString(u""), 0.0);
     EXPECT_DOUBLE_EQ(DoubleParam::doubleFromString(u"12abc"), 12.0);
-    EXPECT_ANY_THROW(DoubleParam::doubleFromString(u"abc"));  // FormatException once the formatter raises it
+    EXPECT_THROW(DoubleParam::doubleFromString(u"abc"), FormatException);
 }
 
 TEST_F(DoubleParamTest, EqualityIsTolerantAndEmptinessCounts) {
@@ -229,6 +229,21 @@ TEST(DoubleValidator, FollowsTheInjectedLocale) {
     // The formatter reads and writes with the same separator.
     EXPECT_EQ(DoubleFormatter(2).toString(1.5), u"1,50");
     EXPECT_DOUBLE_EQ(DoubleFormatter(2).fromString(u"1,5"), 1.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DoubleParamInfoValidator, NegativeSignOnlyForNegativeMinimum) {
+    const ScopedLocaleSource locale(std::make_shared<FixedLocaleSource>());
+    const DoubleParamInfo positive(313, 1.0, 0, 0, nullptr, false, false, 0.0, 10.0);
+    const DoubleParamInfo signedRange(314, 1.0, 0, 0, nullptr, false, false, -10.0, 10.0);
+    std::uint32_t minus = u'-';
+    EXPECT_FALSE(positive.createValidator()->isInputCharAcceptable(minus, 0, u"", 0));
+    EXPECT_TRUE(signedRange.createValidator()->isInputCharAcceptable(minus, 0, u"", 0));
+    std::uint32_t digit = u'5';
+    EXPECT_FALSE(positive.createValidator()->isInputCharAcceptable(digit, 0, u"1.234", 5));  // three decimals
 }
 
 }  // namespace
