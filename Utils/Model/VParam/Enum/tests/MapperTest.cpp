@@ -208,3 +208,20 @@ TEST(BitFieldMapper, ShapeIsChecked) {
 }
 
 }  // namespace
+
+#include "Utils/Model/VParam/Enum/UnvalidatedSparseStringMapper.h"
+
+namespace {
+
+TEST(UnvalidatedSparseStringMapper, EveryValueIsValidAndNamed) {
+    auto texts = std::make_shared<MapStringTable>(MapStringTable{{9001, u"Code"}, {9002, u"Fire"}});
+    const ScopedStringTable table(texts);
+    const UnvalidatedSparseStringMapper mapper(9001, {9002}, {1});
+    EXPECT_EQ(mapper.getString(1), u"Fire");
+    EXPECT_EQ(mapper.getString(17), u"Code (17)");
+    EXPECT_TRUE(mapper.isValid(17));
+    mapper.validateValue(17);
+    EXPECT_EQ(mapper.clone()->getString(17), u"Code (17)");
+}
+
+}  // namespace
