@@ -78,8 +78,19 @@ function(orv_add_test_support)
     ORV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 endfunction()
 
-# The environment every test runs in: a pinned locale and time zone, headless Qt.
-set(ORV_TEST_ENVIRONMENT LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen)
+# The environment every test runs in: a pinned locale and time zone, headless Qt, and a home,
+# XDG folders and registry hives inside the build tree, so that no test (they run as root in CI)
+# ever writes to the real user's or the machine's settings.
+set(ORV_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${ORV_TEST_HOME}/config ${ORV_TEST_HOME}/data ${ORV_TEST_HOME}/cache
+     ${ORV_TEST_HOME}/runtime ${ORV_TEST_HOME}/registry)
+file(CHMOD ${ORV_TEST_HOME}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ORV_TEST_ENVIRONMENT LC_ALL=C.UTF-8 LANG=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen
+    HOME=${ORV_TEST_HOME}
+    XDG_CONFIG_HOME=${ORV_TEST_HOME}/config XDG_DATA_HOME=${ORV_TEST_HOME}/data
+    XDG_CACHE_HOME=${ORV_TEST_HOME}/cache XDG_RUNTIME_DIR=${ORV_TEST_HOME}/runtime
+    ORV_REGISTRY_MACHINE_HIVE=${ORV_TEST_HOME}/registry/machine.hive
+    ORV_REGISTRY_USER_HIVE=${ORV_TEST_HOME}/registry/user.hive)
 
 # One GoogleTest executable from the .cpp files of a tests/ folder.
 function(orv_add_gtest dir)
