@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,7 +20,8 @@ namespace {
 
 const DoubleFormatter kDefaultDoubleFormatter(3);
 
-// printf gives every requested decimal; beyond this many they are all zeros for a double.
+// Every double is exact within this many decimals; more are all zeros, and a count from a
+// description is held to it so that no text grows without bound.
 constexpr int kMaxExactDecimals = 1100;
 // Digits before the point of the largest double, sign and point.
 constexpr std::size_t kIntegerPartRoom = 312;
@@ -186,7 +188,7 @@ const DoubleFormatter& DoubleFormatter::DoubleFormatterDefault = kDefaultDoubleF
 InternationalString DoubleFormatter::toString(double value) const {
     // A negative precision means the default of six, as in printf.
     const int decimals = m_decimalPointCount < 0 ? 6 : m_decimalPointCount;
-    const int exactDecimals = decimals > kMaxExactDecimals ? kMaxExactDecimals : decimals;
+    const int exactDecimals = std::min(decimals, kMaxExactDecimals);
     std::array<char, kIntegerPartRoom + kMaxExactDecimals> digits;
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                       std::chars_format::fixed, exactDecimals);
@@ -199,9 +201,6 @@ InternationalString DoubleFormatter::toString(double value) const {
         } else {
             text += static_cast<char16_t>(*c);
         }
-    }
-    if (decimals > exactDecimals && std::isfinite(value)) {
-        text.append(static_cast<std::size_t>(decimals - exactDecimals), u'0');
     }
     // signbit: a negative zero prints as "-0.00" too.
     if (std::signbit(value) && isNegativeZeroText(text, LocaleInfo::getNegativeSign())) {

@@ -118,7 +118,8 @@ TEST(DoubleFormatterTest, KeepsEveryRequestedDecimal) {
     EXPECT_EQ(DoubleFormatter(-1).toString(0.5), u"0.500000");
     const InternationalString huge = DoubleFormatter(2).toString(1e300);
     EXPECT_EQ(huge.size(), 301u + 3u);
-    EXPECT_EQ(DoubleFormatter(1200).toString(1.0).size(), 1202u);
+    EXPECT_EQ(DoubleFormatter(1100).toString(1.0).size(), 1102u);
+    EXPECT_EQ(DoubleFormatter(2147483647).toString(1.0).size(), 1102u);
 }
 
 TEST(DoubleFormatterTest, DecimalUnitsAndTolerances) {
