@@ -43,6 +43,13 @@ TEST_F(DateFormatterTest, ReadsSixNumbersSeparatedByAnything) {
     }
 }
 
+TEST_F(DateFormatterTest, TimeFirstTextsReadWithTheirOwnIndexes) {
+    const TimeDDMMYYFormatter formatter(u"%H:%M:%S %d/%m/%y");
+    EXPECT_EQ(formatter.fromString(u"14:05:09 25/12/23"), wall(2023, 12, 25, 14, 5, 9));
+    EXPECT_EQ(formatter.toString(TimeType(wall(2023, 12, 25, 14, 5, 9))), u"14:05:09 25/12/23");
+    EXPECT_EQ(TimeDateFormatter::getDelimiters().front(), u' ');
+}
+
 TEST_F(DateFormatterTest, RefusesTextsThatAreNoDateAndTime) {
     const DDMMYYYYHHMMSSFormatter formatter;
     for (const char16_t* text : {u"31/02/2023 10:00:00", u"25/12/2023", u"12/31/1999 23:59:58", u"1/1/2000 24:00:00",
