@@ -4,6 +4,7 @@
 #include <string_view>
 
 std::array<std::uint16_t, 256> CRC16Calculator::m_CRCTable{};
+std::array<std::array<std::uint16_t, 256>, 8> CRC16Calculator::ms_sliceTables{};
 std::unique_ptr<CRC16Calculator> CRC16Calculator::ms_theCalculator;
 
 namespace {
@@ -32,6 +33,15 @@ void CRC16Calculator::buildTable() {
         }
         m_CRCTable[i] = reg;
     }
+    // The register after a byte is (crc * x^8 + byte) mod P, and m_CRCTable[b] is
+    // b * x^16 mod P; multiplying by x^8 once more gives each next slice table.
+    ms_sliceTables[0] = m_CRCTable;
+    for (std::size_t k = 1; k < ms_sliceTables.size(); ++k) {
+        for (unsigned b = 0; b < 256; ++b) {
+            const std::uint16_t previous = ms_sliceTables[k - 1][b];
+            ms_sliceTables[k][b] = static_cast<std::uint16_t>(m_CRCTable[previous >> 8] ^ (previous << 8));
+        }
+    }
 }
 
 const CRC16Calculator& CRC16Calculator::instance() {
@@ -53,9 +63,18 @@ std::uint16_t CRC16Calculator::calculate(std::int32_t length, const unsigned cha
         return initial;
     }
     const auto& table = m_CRCTable;
+    const auto& t = ms_sliceTables;
     std::uint32_t crc = initial;
+    const unsigned char* p = data;
     const unsigned char* const end = data + length;
-    for (const unsigned char* p = data; p != end; ++p) {
+    // crc * x^64 + eight bytes, reduced: the register's two bytes move up by eight bytes
+    // (tables x^72 and x^64), the first six data bytes by seven down to two bytes, and the
+    // last two need no reduction.
+    for (; end - p >= 8; p += 8) {
+        crc = t[7][crc >> 8] ^ t[6][crc & 0xFFU] ^ t[5][p[0]] ^ t[4][p[1]] ^ t[3][p[2]] ^ t[2][p[3]] ^ t[1][p[4]] ^
+              t[0][p[5]] ^ (static_cast<std::uint32_t>(p[6]) << 8) ^ p[7];
+    }
+    for (; p != end; ++p) {
         crc = (table[(crc >> 8) & 0xFFU] ^ (crc << 8) ^ *p) & 0xFFFFU;
     }
     return static_cast<std::uint16_t>(crc);

@@ -33,5 +33,8 @@ private:
     static const CRC16Calculator& instance();
 
     static std::array<std::uint16_t, 256> m_CRCTable;
+    // Eight bytes per step: ms_sliceTables[k][b] is b * x^(8 * (k + 2)) mod the polynomial,
+    // so the bytes of a step are looked up independently of each other.
+    static std::array<std::array<std::uint16_t, 256>, 8> ms_sliceTables;
     static std::unique_ptr<CRC16Calculator> ms_theCalculator;
 };

@@ -47,6 +47,31 @@ TEST(CRC16Calculator, ChainingEqualsOneCall) {
     EXPECT_EQ(chained, CRC16Calculator::calculate(whole, 0xFFFF));
 }
 
+TEST(CRC16Calculator, EightByteStepsMatchTheBytewiseDefinition) {
+    // The definition: one table step per byte, the byte entering the low end.
+    auto reference = [](const std::vector<unsigned char>& bytes, std::uint16_t crc) {
+        for (unsigned char b : bytes) {
+            std::uint16_t reg = static_cast<std::uint16_t>((crc >> 8) << 8);
+            for (int bit = 0; bit < 8; ++bit) {
+                reg = static_cast<std::uint16_t>((reg & 0x8000U) ? (reg << 1) ^ 0x1021U : reg << 1);
+            }
+            crc = static_cast<std::uint16_t>(reg ^ (crc << 8) ^ b);
+        }
+        return crc;
+    };
+    std::uint32_t state = 7;
+    for (std::size_t length : {1U, 7U, 8U, 9U, 15U, 16U, 17U, 63U, 64U, 1000U, 4099U}) {
+        std::vector<unsigned char> bytes(length);
+        for (auto& b : bytes) {
+            state = state * 1103515245U + 12345U;
+            b = static_cast<unsigned char>(state >> 16);
+        }
+        for (std::uint16_t initial : {std::uint16_t{0}, std::uint16_t{0xFFFF}, std::uint16_t{0x1D0F}}) {
+            EXPECT_EQ(CRC16Calculator::calculate(bytes, initial), reference(bytes, initial)) << length;
+        }
+    }
+}
+
 TEST(MD5Calculator, IncrementalEqualsWholeAndResultIsStable) {
     MD5Calculator whole;
     whole.calculate(bytesOf("abc"));
