@@ -22,9 +22,6 @@ public:
     void* getUserData() const { return m_userData; }
     TimerListener& getListener() const;
 
-    // 0 while the timer is being removed.
-    void setId(int id) { m_id = id; }
-
 private:
     int m_id;
     TimerListener* m_pListener;

@@ -191,32 +191,19 @@ void TimerManager::removeMultipleTimers(const std::vector<int>& timerIds) {
     std::vector<int> notFound;
     {
         std::lock_guard<std::mutex> guard(m_timersMutex);
-        bool relativeMarked = false;
-        bool exactMarked = false;
         bool frontRemoved = false;
         for (const int id : timerIds) {
-            if (id == 0) {
-                continue;  // never a timer id
+            bool wasFront = false;
+            std::unique_ptr<Timer> timer = m_timers.take(id, wasFront);
+            if (!timer) {
+                timer = m_exactTimers.take(id, wasFront);
             }
-            bool atFront = false;
-            if (Timer* timer = m_timers.find(id, atFront)) {
-                timer->setId(0);
-                relativeMarked = true;
-            } else if ((timer = m_exactTimers.find(id, atFront)) != nullptr) {
-                timer->setId(0);
-                exactMarked = true;
-            } else {
+            if (timer) {
+                removed.push_back(std::move(timer));
+                frontRemoved = frontRemoved || wasFront;
+            } else if (id != 0) {  // 0 is never a timer id
                 notFound.push_back(id);
-                atFront = false;
             }
-            frontRemoved = frontRemoved || atFront;
-        }
-        const auto marked = [](const Timer& timer) { return timer.getId() == 0; };
-        if (relativeMarked) {
-            m_timers.takeIf(marked, removed);
-        }
-        if (exactMarked) {
-            m_exactTimers.takeIf(marked, removed);
         }
         if (frontRemoved) {
             m_wakeCondition.notify_all();
@@ -354,11 +341,11 @@ void TimerManager::moveDueTimers(std::unique_lock<std::mutex>&) {
 TimerManager::SteadyTime TimerManager::nextDeadline(SteadyTime idleDeadline) const {
     SteadyTime deadline = idleDeadline;
     if (!m_timers.empty()) {
-        deadline = std::min(deadline, m_timers.front().expiry);
+        deadline = std::min(deadline, m_timers.frontExpiry());
     }
     if (!m_exactTimers.empty()) {
         // A step of the system clock while sleeping is reported and recomputes this.
-        const auto untilExact = m_exactTimers.front().expiry - m_clock->utcNow();
+        const auto untilExact = m_exactTimers.frontExpiry() - m_clock->utcNow();
         deadline = std::min(deadline, m_clock->steadyNow() + untilExact);
     }
     return deadline;
