@@ -152,30 +152,36 @@ PosixLocaleSource::PosixLocaleSource(const std::string& localeName) {
         const char* text = nl_langinfo_l(which, locale);
         return text == nullptr ? std::string() : std::string(text);
     };
-    const std::string dateFormat = expandComposites(item(D_FMT));
-    const std::string timeFormat = expandComposites(item(T_FMT));
     std::string language = item(_NL_ADDRESS_LANG_AB);
     m_langId = languageIdOf(language, item(_NL_ADDRESS_COUNTRY_AB2));
     if (language.empty()) {
         language = "en";
     }
+    m_items = itemsFromFormats(item(D_FMT), item(T_FMT), item(T_FMT_AMPM));
     const std::pair<LocaleItem, std::string> items[] = {
         {LocaleItem::DecimalSeparator, item(RADIXCHAR)},
         {LocaleItem::NegativeSign, "-"},
-        {LocaleItem::TimeSeparator, separatorAfter(timeFormat, "HIklMS", ":")},
-        {LocaleItem::DateSeparator, separatorAfter(dateFormat, "deymbBhYCG", "/")},
         {LocaleItem::AMDesignator, item(AM_STR)},
         {LocaleItem::PMDesignator, item(PM_STR)},
         {LocaleItem::EnglishCountryName, item(_NL_IDENTIFICATION_TERRITORY)},
         {LocaleItem::IsoLanguageName, language},
-        {LocaleItem::DateOrder, dateOrderOf(dateFormat)},
-        {LocaleItem::ClockFormat, usesTwelveHourClock(timeFormat) ? "0" : "1"},
-        {LocaleItem::TimeMarkerPosition, markerBeforeTime(expandComposites(item(T_FMT_AMPM))) ? "1" : "0"},
         {LocaleItem::CountryCode, item(_NL_TELEPHONE_INT_PREFIX)}};
     for (const auto& [key, value] : items) {
         m_items.emplace(key, InternationalString::fromUtf8(value));
     }
     freelocale(locale);
+}
+
+std::map<LocaleItem, InternationalString> PosixLocaleSource::itemsFromFormats(std::string_view dateFormat,
+                                                                            std::string_view timeFormat,
+                                                                            std::string_view amPmTimeFormat) {
+    const std::string date = expandComposites(dateFormat);
+    const std::string time = expandComposites(timeFormat);
+    return {{LocaleItem::TimeSeparator, InternationalString::fromUtf8(separatorAfter(time, "HIklMS", ":"))},
+            {LocaleItem::DateSeparator, InternationalString::fromUtf8(separatorAfter(date, "deymbBhYCG", "/"))},
+            {LocaleItem::DateOrder, InternationalString::fromUtf8(dateOrderOf(date))},
+            {LocaleItem::ClockFormat, usesTwelveHourClock(time) ? u"0" : u"1"},
+            {LocaleItem::TimeMarkerPosition, markerBeforeTime(expandComposites(amPmTimeFormat)) ? u"1" : u"0"}};
 }
 
 std::optional<InternationalString> PosixLocaleSource::getSetting(LocaleItem item) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "Utils/Model/VParam/Formatters/LocaleSource.h"
 
@@ -17,6 +18,13 @@ public:
 
     std::optional<InternationalString> getSetting(LocaleItem item) const override;
     std::uint16_t getSystemDefaultLangId() const override;
+
+    // The items that are read off a locale's formats (date format, time format and
+    // 12-hour time format as strftime writes them): date and time separators, date order,
+    // clock and marker position.
+    static std::map<LocaleItem, InternationalString> itemsFromFormats(std::string_view dateFormat,
+                                                                      std::string_view timeFormat,
+                                                                      std::string_view amPmTimeFormat);
 
 private:
     std::map<LocaleItem, InternationalString> m_items;

@@ -61,6 +61,35 @@ TEST(PosixLocaleSourceTest, ReadsSeparatorsAndOrdersOffTheCLocaleFormats) {
     EXPECT_EQ(locale.getSystemDefaultLangId(), 0x0409);
 }
 
+TEST(PosixLocaleSourceTest, ReadsSeparatorsOrderAndClockOffOtherLocalesFormats) {
+    const struct {
+        const char* name;
+        const char* dateFormat;
+        const char* timeFormat;
+        const char* amPmFormat;
+        const char16_t* dateSeparator;
+        const char16_t* timeSeparator;
+        const char16_t* dateOrder;
+        const char16_t* clock;
+        const char16_t* markerPosition;
+    } cases[] = {
+        {"en_US", "%m/%d/%Y", "%r", "%I:%M:%S %p", u"/", u":", u"0", u"0", u"0"},
+        {"en_GB", "%d/%m/%y", "%T", "%l:%M:%S %P %Z", u"/", u":", u"1", u"1", u"0"},
+        {"de_DE", "%d.%m.%Y", "%T", "", u".", u":", u"1", u"1", u"0"},
+        {"sv_SE", "%Y-%m-%d", "%H.%M.%S", "", u"-", u".", u"2", u"1", u"0"},
+        {"ko_KR", "%Y%m%d", "%H:%M:%S", "%p %I:%M:%S", u"/", u":", u"2", u"1", u"1"},
+        {"fr_CA", "%F", "%Hh%M", "", u"-", u"h", u"2", u"1", u"0"},
+    };
+    for (const auto& testCase : cases) {
+        const auto items = PosixLocaleSource::itemsFromFormats(testCase.dateFormat, testCase.timeFormat, testCase.amPmFormat);
+        EXPECT_EQ(items.at(LocaleItem::DateSeparator), testCase.dateSeparator) << testCase.name;
+        EXPECT_EQ(items.at(LocaleItem::TimeSeparator), testCase.timeSeparator) << testCase.name;
+        EXPECT_EQ(items.at(LocaleItem::DateOrder), testCase.dateOrder) << testCase.name;
+        EXPECT_EQ(items.at(LocaleItem::ClockFormat), testCase.clock) << testCase.name;
+        EXPECT_EQ(items.at(LocaleItem::TimeMarkerPosition), testCase.markerPosition) << testCase.name;
+    }
+}
+
 TEST(PosixLocaleSourceTest, AnUnknownLocaleFallsBackToC) {
     const PosixLocaleSource locale("xx_NOWHERE.UTF-8");
     EXPECT_EQ(locale.getSetting(LocaleItem::TimeSeparator), InternationalString(u":"));
