@@ -40,18 +40,18 @@ BufferedStream::BufferedStream(const StreamBytes& bytes) : m_bytes(bytes) {
 BufferedStream::~BufferedStream() = default;
 
 std::int32_t BufferedStream::getSize() const {
-    return static_cast<std::int32_t>(m_bytes.size()) - m_readPosition;
+    return unread();
 }
 
 void BufferedStream::checkAvailable(std::int64_t n) const {
-    if (n > getSize()) {
+    if (n > unread()) {
         throwRecvStreamException(__FILE__, __LINE__);
     }
 }
 
 StreamBytesPtr BufferedStream::getData(std::int32_t n, bool remove) {
     checkAvailable(n);
-    const std::int32_t size = getSize();
+    const std::int32_t size = unread();
     const bool all = n < 0 || n == size;
     if (remove && all && m_readPosition == 0 && !isLocked()) {
         // Hand the whole vector over instead of copying it.
@@ -124,10 +124,8 @@ void BufferedStream::skipData(std::int32_t n) {
     compactIfWorthwhile();
 }
 
-void BufferedStream::compactIfWorthwhile() {
-    // Moving the unread bytes forward costs their number; doing it only when at least as
-    // many consumed bytes are dropped keeps a long series of small reads linear overall.
-    if (m_readPosition > compactThreshold && m_readPosition >= getSize() && !isLocked()) {
+void BufferedStream::compact() {
+    if (!isLocked()) {
         m_bytes.erase(m_bytes.begin(), m_bytes.begin() + m_readPosition);
         m_readPosition = 0;
     }
@@ -135,8 +133,27 @@ void BufferedStream::compactIfWorthwhile() {
 
 void BufferedStream::peekData(void* out, std::uint32_t n) const {
     checkAvailable(n);
-    if (n > 0) {
-        std::memcpy(out, m_bytes.data() + m_readPosition, n);
+    const std::uint8_t* first = m_bytes.data() + m_readPosition;
+    // Primitives are read one by one in long runs: copies of their fixed sizes are
+    // inlined instead of going through the library call.
+    switch (n) {
+    case 0:
+        break;
+    case 1:
+        *static_cast<std::uint8_t*>(out) = *first;
+        break;
+    case 2:
+        std::memcpy(out, first, 2);
+        break;
+    case 4:
+        std::memcpy(out, first, 4);
+        break;
+    case 8:
+        std::memcpy(out, first, 8);
+        break;
+    default:
+        std::memcpy(out, first, n);
+        break;
     }
 }
 

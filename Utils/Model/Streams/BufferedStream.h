@@ -2,6 +2,8 @@
 
 #include "Utils/Model/Streams/VStream.h"
 
+#include <cstring>
+
 // The one storage behind the system's streams: a growable byte vector with a read
 // position and a stack of marks.
 //
@@ -41,12 +43,40 @@ public:
     // Index of the first unread byte in the vector (for tests of the compaction rule).
     std::int32_t getReadPosition() const { return m_readPosition; }
 
+    // Copies and consumes n bytes when that many are unread, exactly as peekData and
+    // skipData would; false, with nothing consumed, when they are not. Inline, for the
+    // receive streams' fast path over a plain buffer.
+    bool tryRetrieve(void* out, std::uint32_t n) {
+        if (static_cast<std::int64_t>(n) > unread()) {
+            return false;
+        }
+        std::memcpy(out, m_bytes.data() + m_readPosition, n);
+        m_readPosition += static_cast<std::int32_t>(n);
+        compactIfWorthwhile();
+        return true;
+    }
+
 private:
     static constexpr std::size_t initialReserve = 512;
     static constexpr std::int32_t compactThreshold = 128;
+    static constexpr std::int32_t largeRest = 64 * 1024;
 
+    // The unread byte count without a virtual call, for the hot paths of reading.
+    std::int32_t unread() const { return static_cast<std::int32_t>(m_bytes.size()) - m_readPosition; }
     void checkAvailable(std::int64_t n) const;
-    void compactIfWorthwhile();
+    // Moving the unread bytes forward costs their number; doing it only when at least as
+    // many consumed bytes are dropped keeps a long series of small reads linear overall.
+    // A large unread rest moves only when eight times as much lies consumed before it,
+    // so reading a big buffer through moves a small part of it, while a queue that never
+    // runs short still frees its consumed front.
+    void compactIfWorthwhile() {
+        const std::int32_t rest = unread();
+        if (m_readPosition > compactThreshold && m_readPosition >= rest &&
+            (rest <= largeRest || m_readPosition / 8 >= rest)) {
+            compact();
+        }
+    }
+    void compact();
 
     StreamBytes m_bytes;
     std::int32_t m_readPosition = 0;

@@ -3,6 +3,8 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/Streams/BufferedStream.h"
 
+#include <typeinfo>
+
 DelegateStream::DelegateStream(VStream* delegate, bool owns) {
     changeDelegate(delegate, owns);
 }
@@ -17,7 +19,9 @@ void DelegateStream::changeDelegate(VStream* delegate, bool owns) {
     if (delegate == nullptr) {
         VAssertDoAssertion(u"DelegateStream::changeDelegate", __LINE__, "pDelegateStream != NULL");
         // A stream never runs without storage: an empty buffer of its own stands in.
-        m_ownedDelegate = std::make_unique<BufferedStream>();
+        auto buffer = std::make_unique<BufferedStream>();
+        m_plainBuffer = buffer.get();
+        m_ownedDelegate = std::move(buffer);
         m_delegate = m_ownedDelegate.get();
         return;
     }
@@ -32,6 +36,7 @@ void DelegateStream::changeDelegate(VStream* delegate, bool owns) {
     }
     m_ownedDelegate.reset(owns ? delegate : nullptr);
     m_delegate = delegate;
+    m_plainBuffer = typeid(*delegate) == typeid(BufferedStream) ? static_cast<BufferedStream*>(delegate) : nullptr;
 }
 
 void DelegateStream::changeDelegate(std::unique_ptr<VStream> delegate) {

@@ -2,6 +2,8 @@
 
 #include "Utils/Model/Streams/VStream.h"
 
+class BufferedStream;
+
 // A stream that forwards every operation to another stream, its delegate, which it may
 // own. The operations that combine streams are implemented here in terms of this
 // stream's own slots, so that a subclass's overrides apply to them.
@@ -35,8 +37,13 @@ protected:
     VStream& delegate() { return *m_delegate; }
     const VStream& delegate() const { return *m_delegate; }
 
+    // The delegate when it is a plain BufferedStream (no subclass), else null: reading
+    // straight from it then gives what its slots would give.
+    BufferedStream* plainBufferDelegate() const { return m_plainBuffer; }
+
 private:
     VStream* m_delegate = nullptr;
+    BufferedStream* m_plainBuffer = nullptr;
     // Set when this stream owns its delegate; then it points at the same object.
     std::unique_ptr<VStream> m_ownedDelegate;
 };

@@ -6,6 +6,7 @@
 #include "Utils/Model/VParam/InternationalString.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 RecvStream::RecvStream() : DelegateStream(std::make_unique<BufferedStream>()) {}
@@ -20,6 +21,10 @@ RecvStream::RecvStream(VStream* delegate, bool owns) : DelegateStream(delegate, 
 RecvStream::RecvStream(std::unique_ptr<VStream> delegate) : DelegateStream(std::move(delegate)) {}
 
 RecvStream::~RecvStream() = default;
+
+bool RecvStream::isPlainRecvStream() const {
+    return typeid(*this) == typeid(RecvStream);
+}
 
 std::unique_ptr<RecvStream> RecvStream::clone(std::int32_t n) const {
     return std::make_unique<RecvStream>(std::make_unique<BufferedStream>(*this, n));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/Streams/BufferedStream.h"
 #include "Utils/Model/Streams/DelegateStream.h"
 
 #include <bit>
@@ -63,7 +64,23 @@ protected:
 private:
     template <class T>
     RecvStream& readPrimitive(T& value) {
-        retrieveData(&value, sizeof(T));
+        // Reading many small values is the hot path of every message packer: when neither
+        // this stream nor its buffer changes a slot, the value comes straight from the
+        // buffer, with the same checks; everything else goes through retrieveData.
+        BufferedStream* buffer = directBuffer();
+        if (buffer == nullptr || !buffer->tryRetrieve(&value, sizeof(T))) {
+            retrieveData(&value, sizeof(T));
+        }
         return *this;
     }
+    BufferedStream* directBuffer() {
+        if (m_isPlainRecvStream < 0) {
+            // Decided at the first read: a constructor cannot see the final class yet.
+            m_isPlainRecvStream = isPlainRecvStream() ? 1 : 0;
+        }
+        return m_isPlainRecvStream == 1 ? plainBufferDelegate() : nullptr;
+    }
+    bool isPlainRecvStream() const;
+
+    std::int8_t m_isPlainRecvStream = -1;
 };

@@ -39,6 +39,20 @@ TEST(BufferedStreamTest, SkippingCompactsOnlyWhenItPays) {
     large.skipData(300);
     EXPECT_EQ(large.getReadPosition(), 0);
     EXPECT_EQ(large.getRawDataPtr()[0], static_cast<std::uint8_t>(500));
+
+    // A large rest moves only once eight times as much lies consumed before it.
+    BufferedStream big(StreamBytes(900 * 1024, 1));
+    big.skipData(500 * 1024);
+    EXPECT_EQ(big.getReadPosition(), 500 * 1024);
+    big.skipData(250 * 1024);
+    EXPECT_EQ(big.getReadPosition(), 750 * 1024);  // a rest of 150 KiB stays put
+    big.skipData(90 * 1024);
+    EXPECT_EQ(big.getReadPosition(), 0);  // 60 KiB left: moved
+    EXPECT_EQ(big.getSize(), 60 * 1024);
+
+    BufferedStream queue(StreamBytes(900 * 1024, 1));
+    queue.skipData(800 * 1024);  // eight times a rest of 100 KiB: moved
+    EXPECT_EQ(queue.getReadPosition(), 0);
 }
 
 TEST(BufferedStreamTest, SkipAndPeekBeyondTheEndRaise) {

@@ -243,3 +243,49 @@ TEST(RecvStreamExceptionTest, CarriesItsTextAndThrowPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A receive stream with big-endian primitives: its override must see every value read,
+// whatever shortcut plain streams take.
+class BigEndianRecvStream : public RecvStream {
+public:
+    using RecvStream::RecvStream;
+    void retrieveData(void* out, std::uint32_t n) override {
+        RecvStream::retrieveData(out, n);
+        ByteSwap::swap(out, static_cast<int>(n));
+    }
+};
+
+TEST(StreamLayout, OverridesOfRetrieveDataSeeEveryPrimitive) {
+    BigEndianRecvStream in(StreamBytes{0x01, 0x02, 0x03, 0x04, 0x05, 0x06});
+    std::uint16_t a = 0;
+    std::uint32_t b = 0;
+    in >> a >> b;
+    EXPECT_EQ(a, 0x0102);
+    EXPECT_EQ(b, 0x03040506U);
+}
+
+TEST(StreamLayout, MarksHoldWhileReadingManyValues) {
+    SendStream out;
+    for (std::int32_t i = 0; i < 1000; ++i) {
+        out << i;
+    }
+    RecvStream in(out, -1);
+    std::int32_t value = 0;
+    in >> value;
+    in.lock();
+    for (int i = 0; i < 500; ++i) {
+        in >> value;
+    }
+    EXPECT_EQ(in.clearLock(), 2000);
+    in >> value;
+    EXPECT_EQ(value, 1);
+    for (int i = 2; i < 1000; ++i) {
+        in >> value;
+        ASSERT_EQ(value, i);
+    }
+    EXPECT_THROW(in >> value, RecvStreamException);
+}
+
+}  // namespace

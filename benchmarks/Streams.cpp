@@ -1,0 +1,120 @@
+// Reading many small values from a receive stream must stay linear in their number and
+// close to the cost of copying the same bytes. Measures reading 1 M and 8 M 32-bit
+// integers with `>>`, and memcpy of the same bytes as the anchor, then prints
+// time(8 M) / time(1 M) (linear: at most 9) and read / memcpy for each size (at most 10).
+
+#include "Utils/Model/Streams/RecvStream.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+StreamBytes makeBytes(std::int64_t count) {
+    StreamBytes bytes(static_cast<std::size_t>(count) * 4);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 31);
+    }
+    return bytes;
+}
+
+// Bytes a stream reads come from files and links, not from a hot cache: every timed run
+// starts with the caches flushed by writing a buffer larger than them, for the reads and
+// for the memcpy anchor alike, so that neither size gains from the cache the other lacks.
+void flushCaches() {
+    static std::vector<std::uint8_t> sweep(std::size_t{1} << 30);
+    for (std::size_t i = 0; i < sweep.size(); i += 64) {
+        sweep[i] = static_cast<std::uint8_t>(sweep[i] + 1);
+    }
+    benchmark::DoNotOptimize(sweep.data());
+    benchmark::ClobberMemory();
+}
+
+void readIntegers(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
+    const StreamBytes bytes = makeBytes(count);
+    // Making and dropping the stream (a copy of the bytes) is left out of the timing.
+    auto in = std::make_unique<RecvStream>(bytes);
+    flushCaches();
+    for (auto _ : state) {
+        std::int32_t sum = 0;
+        for (std::int64_t i = 0; i < count; ++i) {
+            std::int32_t value = 0;
+            *in >> value;
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        in.reset();
+        in = std::make_unique<RecvStream>(bytes);
+        flushCaches();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * count * 4);
+}
+
+void copyBytes(benchmark::State& state) {
+    const std::int64_t count = state.range(0);
+    const StreamBytes bytes = makeBytes(count);
+    std::vector<std::int32_t> out(static_cast<std::size_t>(count));
+    std::memcpy(out.data(), bytes.data(), bytes.size());  // the target's pages exist, as the stream's do
+    flushCaches();
+    for (auto _ : state) {
+        std::memcpy(out.data(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        flushCaches();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * count * 4);
+}
+
+// A fixed number of runs: each one first sweeps the caches, which takes long.
+BENCHMARK(readIntegers)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(copyBytes)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean time per iteration of every run for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    // The time of the run whose name begins with prefix ("readIntegers/1048576").
+    double time(const std::string& prefix) const {
+        const auto it = m_seconds.lower_bound(prefix);
+        return it == m_seconds.end() || it->first.compare(0, prefix.size(), prefix) != 0 ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double read1 = reporter.time("readIntegers/1048576/");
+    const double read8 = reporter.time("readIntegers/8388608/");
+    const double copy1 = reporter.time("copyBytes/1048576/");
+    const double copy8 = reporter.time("copyBytes/8388608/");
+    if (read1 > 0 && copy1 > 0 && copy8 > 0) {
+        std::printf("memcpy 8M / memcpy 1M = %.2f (the hardware's own scaling)\n", copy8 / copy1);
+        std::printf("read 8M / read 1M = %.2f (linear: at most 9)\n", read8 / read1);
+        std::printf("read 1M / memcpy 1M = %.2f, read 8M / memcpy 8M = %.2f (at most 10)\n", read1 / copy1,
+                    read8 / copy8);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
