@@ -183,8 +183,8 @@ ArrayParam::Element ArrayParam::createDefaultElement(ParamObjectFactory* factory
 }
 
 void ArrayParam::changeSize(std::int32_t newSize) {
-    if (static_cast<std::size_t>(std::max(newSize, 0)) == m_elements.size() && newSize >= 0) {
-        return;
+    if (newSize >= 0 && static_cast<std::size_t>(newSize) == m_elements.size()) {
+        return;  // even when the limits changed meanwhile
     }
     if (newSize < 0) {
         VAssertDoAssertion(u"ArrayParam::changeSize", __LINE__, "false");
