@@ -82,6 +82,8 @@ void VZip::open(const InternationalString& archivePath, OpenMode mode) {
         VAssertDoAssertion(u"VZip::open", __LINE__, "false");
         return;
     }
+    // An archive still open is written first rather than dropped with its additions.
+    close();
     if (!m_pArchive->open(archivePath.toUtf8(), componentMode)) {
         InternationalString message;
         const auto args = makeFormatArgs(archivePath);

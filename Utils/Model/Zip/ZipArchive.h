@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct zip;
@@ -54,7 +55,6 @@ public:
     bool readEntry(std::uint64_t index, std::uint64_t size, Reader&& reader);
 
 private:
-    struct EntryReader;
     bool readEntryChunks(std::uint64_t index, std::uint64_t size, bool (*sink)(void*, const std::uint8_t*, std::size_t),
                          void* context);
     bool fail(int error);
