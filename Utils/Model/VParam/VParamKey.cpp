@@ -17,43 +17,31 @@ InternationalString VParamKeyT<IdT, NoId>::decimal(IdT id) {
 }
 
 template <class IdT, IdT NoId>
-std::size_t VParamKeyT<IdT, NoId>::checkedLevel(std::size_t level) const {
-    if (level >= m_count) {
-        throw std::out_of_range("invalid vector subscript");
-    }
-    return level;
+void VParamKeyT<IdT, NoId>::throwLevelOutOfRange() {
+    throw std::out_of_range("invalid vector subscript");
 }
 
 template <class IdT, IdT NoId>
-void VParamKeyT<IdT, NoId>::reserveTable(std::size_t count) {
-    releaseHeap();
-    if (count > kInlineLevels) {
-        m_table.heap = new IdT[count];
-    }
-    m_count = static_cast<std::uint16_t>(count);
+void VParamKeyT<IdT, NoId>::copyHeapFrom(const VParamKeyT& other) {
+    IdT* table = allocateTable(other.m_count);
+    std::memcpy(table, other.heap(), other.m_count * sizeof(IdT));
+    setHeap(table);
 }
 
 template <class IdT, IdT NoId>
-void VParamKeyT<IdT, NoId>::insertAt(std::size_t position, IdT id) {
+void VParamKeyT<IdT, NoId>::insertIntoHeap(std::size_t position, IdT id) {
+    // Grows by one id at a time: paths this long are rare and short-lived.
     const std::size_t oldCount = m_count;
-    const std::size_t newCount = oldCount + 1;
-    if (newCount > kInlineLevels) {
-        // Grows by one id at a time: paths this long are rare and short-lived.
-        IdT* grown = new IdT[newCount];
-        const IdT* old = ids();
-        std::copy(old, old + position, grown);
-        grown[position] = id;
-        std::copy(old + position, old + oldCount, grown + position + 1);
-        if (oldCount > kInlineLevels) {
-            delete[] m_table.heap;
-        }
-        m_table.heap = grown;
-    } else {
-        IdT* table = m_table.inlineIds;
-        std::copy_backward(table + position, table + oldCount, table + newCount);
-        table[position] = id;
+    IdT* grown = allocateTable(oldCount + 1);
+    const IdT* old = ids();
+    std::copy(old, old + position, grown);
+    grown[position] = id;
+    std::copy(old + position, old + oldCount, grown + position + 1);
+    if (usesHeap()) {
+        delete[] heap();
     }
-    m_count = static_cast<std::uint16_t>(newCount);
+    setHeap(grown);
+    m_count = static_cast<std::uint16_t>(oldCount + 1);
 }
 
 template <class IdT, IdT NoId>
@@ -67,12 +55,10 @@ void VParamKeyT<IdT, NoId>::removeAt(std::size_t position) {
     }
     const std::size_t newCount = oldCount - 1;
     if (oldCount > kInlineLevels && newCount <= kInlineLevels) {
-        IdT* heap = m_table.heap;
-        IdT shrunk[kInlineLevels];
-        std::copy(heap, heap + position, shrunk);
-        std::copy(heap + position + 1, heap + oldCount, shrunk + position);
-        delete[] heap;
-        std::copy(shrunk, shrunk + newCount, m_table.inlineIds);
+        IdT* table = heap();
+        std::copy(table, table + position, m_inline);
+        std::copy(table + position + 1, table + oldCount, m_inline + position);
+        delete[] table;
     } else {
         IdT* table = ids();
         std::copy(table + position + 1, table + oldCount, table + position);

@@ -47,7 +47,7 @@ struct VParamKeyNames<int, -1> {
 // settings trees), so a path of up to kInlineLevels ids lives inside the key itself and
 // only longer paths take a heap table. Either way a key owns its ids: copies never share.
 template <class IdT, IdT NoId>
-class VParamKeyT {
+class alignas(8) VParamKeyT {
     static_assert(std::is_integral_v<IdT>, "ids are integers");
 
 public:
@@ -56,17 +56,17 @@ public:
     static constexpr IdT noId = NoId;
 
     // A single-level key.
-    VParamKeyT(IdT id = NoId) noexcept : m_singleIdOrLevel(id) {}  // NOLINT(google-explicit-constructor)
+    VParamKeyT(IdT id = NoId) noexcept : m_singleIdOrLevel(id), m_inline{} {}  // NOLINT(google-explicit-constructor)
 
     // The ids up to the first end marker (noId); the first id is always taken. One id gives
     // a single-level key, several a path at level 0: VParamKey{7, 9, 65535} or {7, 9}.
-    VParamKeyT(std::initializer_list<IdT> ids) noexcept { assignIds(ids.begin(), ids.size(), true); }
+    VParamKeyT(std::initializer_list<IdT> ids) noexcept : m_inline{} { assignIds(ids.begin(), ids.size(), true); }
 
     // A path given as a list (no end marker), at level 0.
-    explicit VParamKeyT(const std::vector<IdT>& ids) { assignIds(ids.data(), ids.size(), false); }
+    explicit VParamKeyT(const std::vector<IdT>& ids) : m_inline{} { assignIds(ids.data(), ids.size(), false); }
 
     // A path given as a list and a current level; a level past the list is reported.
-    VParamKeyT(const std::vector<IdT>& ids, Level level) {
+    VParamKeyT(const std::vector<IdT>& ids, Level level) : m_inline{} {
         if (!(isNonNegative(level) && static_cast<std::size_t>(level) < ids.size())) {
             report(VParamKeyNames<IdT, NoId>::construct, "m_singleIdOrLevel < paramKey.size()");
         }
@@ -76,6 +76,8 @@ public:
         }
     }
 
+    // Copies take the id bytes as they are (without clearing them first): keys are copied
+    // in bulk in change lists and maps.
     VParamKeyT(const VParamKeyT& other) { copyFrom(other); }
     VParamKeyT(VParamKeyT&& other) noexcept { takeFrom(other); }
     VParamKeyT& operator=(const VParamKeyT& other) {
@@ -99,7 +101,11 @@ public:
         if (!isMultiLevel()) {
             return m_singleIdOrLevel;
         }
-        return ids()[checkedLevel(static_cast<std::size_t>(m_singleIdOrLevel))];
+        const std::size_t level = static_cast<std::size_t>(m_singleIdOrLevel);
+        if (level >= m_count) {
+            throwLevelOutOfRange();
+        }
+        return ids()[level];
     }
     IdT getTopLevelId() const { return isMultiLevel() ? ids()[0] : m_singleIdOrLevel; }
     IdT getBottomLevelId() const { return isMultiLevel() ? ids()[m_count - 1] : m_singleIdOrLevel; }
@@ -301,7 +307,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kInlineLevels = sizeof(IdT) == 2 ? 6 : 3;
+    static constexpr std::size_t kInlineLevels = sizeof(IdT) == 2 ? 6 : 2;
+    static constexpr std::size_t kPointerBytes = sizeof(void*);
+    static constexpr std::size_t kIdsPerPointer = kPointerBytes / sizeof(IdT);
+    static constexpr std::size_t kPointerSlot = kInlineLevels - kIdsPerPointer;
+    static_assert(kPointerBytes % sizeof(IdT) == 0 && kIdsPerPointer <= kInlineLevels);
 
     using UnsignedId = std::make_unsigned_t<IdT>;
     static UnsignedId asUnsigned(IdT id) { return static_cast<UnsignedId>(id); }
@@ -324,13 +334,22 @@ private:
         return static_cast<std::size_t>(level) < m_count;
     }
 
-    const IdT* ids() const { return m_count > kInlineLevels ? m_table.heap : m_table.inlineIds; }
-    IdT* ids() { return m_count > kInlineLevels ? m_table.heap : m_table.inlineIds; }
+    bool usesHeap() const { return m_count > kInlineLevels; }
+    // A heap table's pointer is kept in the bytes of the inline ids, so that a key stays
+    // 16 bytes and short paths need no allocation.
+    IdT* heap() const {
+        IdT* table = nullptr;
+        std::memcpy(&table, &m_inline[kPointerSlot], sizeof table);
+        return table;
+    }
+    void setHeap(IdT* table) { std::memcpy(&m_inline[kPointerSlot], &table, sizeof table); }
+    const IdT* ids() const { return usesHeap() ? heap() : m_inline; }
+    IdT* ids() { return usesHeap() ? heap() : m_inline; }
     IdT idAt(std::size_t level) const { return isMultiLevel() ? ids()[level] : m_singleIdOrLevel; }
     std::size_t currentIndex() const { return isMultiLevel() ? static_cast<std::size_t>(m_singleIdOrLevel) : 0; }
     std::size_t remainingLevels() const { return size() - currentIndex(); }
 
-    std::size_t checkedLevel(std::size_t level) const;
+    [[noreturn]] static void throwLevelOutOfRange();
 
     void checkSameLevel(const VParamKeyT& other, const char16_t* function) const {
         if (getCurrentLevel() != other.getCurrentLevel()) {
@@ -353,49 +372,66 @@ private:
     }
 
     // Gives the key a table of `count` ids (contents undefined) and sets the count.
-    void reserveTable(std::size_t count);
+    void reserveTable(std::size_t count) {
+        releaseHeap();
+        if (count > kInlineLevels) {
+            setHeap(allocateTable(count));
+        }
+        m_count = static_cast<std::uint16_t>(count);
+    }
+    static IdT* allocateTable(std::size_t count) { return new IdT[count]; }
 
     void makeMultiLevel() {
         if (!isMultiLevel()) {
             const IdT own = m_singleIdOrLevel;
             m_count = 1;
-            m_table.inlineIds[0] = own;
+            m_inline[0] = own;
             m_singleIdOrLevel = 0;
         }
     }
-    void insertAt(std::size_t position, IdT id);
+    void insertAt(std::size_t position, IdT id) {
+        if (m_count + 1u > kInlineLevels) {
+            insertIntoHeap(position, id);
+            return;
+        }
+        for (std::size_t i = m_count; i > position; --i) {
+            m_inline[i] = m_inline[i - 1];
+        }
+        m_inline[position] = id;
+        ++m_count;
+    }
+    void insertIntoHeap(std::size_t position, IdT id);
     void removeAt(std::size_t position);
 
     void copyFrom(const VParamKeyT& other) {
         m_singleIdOrLevel = other.m_singleIdOrLevel;
         m_count = other.m_count;
-        if (other.m_count > kInlineLevels) {
-            m_table.heap = new IdT[other.m_count];
-            std::memcpy(m_table.heap, other.m_table.heap, other.m_count * sizeof(IdT));
+        if (other.usesHeap()) {
+            copyHeapFrom(other);
         } else {
-            m_table = other.m_table;
+            std::memcpy(m_inline, other.m_inline, sizeof m_inline);
         }
     }
+    void copyHeapFrom(const VParamKeyT& other);
     void takeFrom(VParamKeyT& other) noexcept {
         m_singleIdOrLevel = other.m_singleIdOrLevel;
         m_count = other.m_count;
-        m_table = other.m_table;
+        std::memcpy(m_inline, other.m_inline, sizeof m_inline);
         other.m_count = 0;
         other.m_singleIdOrLevel = NoId;
     }
     void releaseHeap() noexcept {
-        if (m_count > kInlineLevels) {
-            delete[] m_table.heap;
+        if (usesHeap()) {
+            delete[] heap();
         }
         m_count = 0;
     }
 
     IdT m_singleIdOrLevel = NoId;  // the id of a single-level key, else the current level
     std::uint16_t m_count = 0;     // number of ids in the level table; 0: single-level
-    union Table {
-        IdT inlineIds[kInlineLevels];
-        IdT* heap;  // owned, exactly m_count ids, when m_count > kInlineLevels
-    } m_table{};
+    // The ids of a table of up to kInlineLevels ids; beyond that, the bytes from
+    // kPointerSlot on hold the pointer to an owned heap table of exactly m_count ids.
+    IdT m_inline[kInlineLevels];
 };
 
 using VParamKey = VParamKeyT<unsigned short, 65535>;
