@@ -7,8 +7,8 @@
 class AbstractParamInfo;
 class IntegerFormatter;
 
-// The exceptions that the formatters raise, built, marked with their throw point and
-// logged in one place.
+// The exceptions that the formatters and the time parameters raise, built, marked with
+// their throw point (which logs them) and thrown in one place.
 namespace FormatterErrors {
 
 // FormatException carrying the text.
