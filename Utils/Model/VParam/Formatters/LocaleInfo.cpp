@@ -1,5 +1,6 @@
 #include "Utils/Model/VParam/Formatters/LocaleInfo.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "Utils/Model/CoreUtils/VAssert.h"
@@ -19,6 +20,8 @@ struct Injected {
     std::mutex mutex;
     std::shared_ptr<const LocaleSource> source;
     std::shared_ptr<const TimeZoneProvider> zone;
+    // Bumped by every injection, so that threads notice that their cached source is stale.
+    std::atomic<std::uint64_t> generation{1};
 };
 
 Injected& injected() {
@@ -29,6 +32,22 @@ Injected& injected() {
 std::shared_ptr<const LocaleSource> defaultLocaleSource() {
     static const std::shared_ptr<const LocaleSource> source = std::make_shared<PosixLocaleSource>();
     return source;
+}
+
+// The source in use, cached per thread: formatters ask for separators on every number,
+// and a lock per question would cost more than the formatting.
+const LocaleSource& currentLocaleSource() {
+    struct Cache {
+        std::uint64_t generation = 0;
+        std::shared_ptr<const LocaleSource> source;
+    };
+    thread_local Cache cache;
+    const std::uint64_t generation = injected().generation.load(std::memory_order_acquire);
+    if (cache.generation != generation) {
+        cache.source = LocaleInfo::getLocaleSource();
+        cache.generation = generation;
+    }
+    return *cache.source;
 }
 
 }  // namespace
@@ -48,6 +67,7 @@ void LocaleInfo::setLocaleSource(std::shared_ptr<const LocaleSource> source) {
     Injected& state = injected();
     const std::lock_guard<std::mutex> lock(state.mutex);
     state.source = std::move(source);
+    state.generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 std::shared_ptr<const TimeZoneProvider> LocaleInfo::getTimeZoneProvider() {
@@ -72,7 +92,7 @@ TimeZoneInformation LocaleInfo::getTimeZoneInformation() {
 }
 
 InternationalString LocaleInfo::getStringSetting(LocaleItem item) {
-    std::optional<InternationalString> value = getLocaleSource()->getSetting(item);
+    std::optional<InternationalString> value = currentLocaleSource().getSetting(item);
     if (!value || value->size() > kMaxSettingLength) {
         VAssertDoAssertion(u"LocaleInfo::getStringSetting", __LINE__, "result != 0");
         return InternationalString();
@@ -154,7 +174,7 @@ int LocaleInfo::getOsDefaultCountryCode() {
 }
 
 std::uint16_t LocaleInfo::getOsDefaultLanguageId() {
-    return getLocaleSource()->getSystemDefaultLangId();
+    return currentLocaleSource().getSystemDefaultLangId();
 }
 
 TimeType LocaleInfo::logicalToActualDate(const TimeZoneRule& rule) {
