@@ -1,5 +1,6 @@
 #include "Utils/Model/Streams/StreamText.h"
 
+#include "Utils/Model/CoreUtils/Text/CodePageConversion.h"
 #include "Utils/Model/VParam/InternationalString.h"
 
 #include <algorithm>
@@ -7,14 +8,11 @@
 namespace StreamText {
 
 std::string toNarrowBytes(const InternationalString& text) {
-    std::string bytes;
-    const bool narrow = std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 256; });
-    if (narrow) {
-        for (char16_t c : text) {
-            bytes.push_back(static_cast<char>(c));
-        }
-        return bytes;
+    if (isAsciiStr(text)) {
+        return intlStrToAscii(text.c_str());
     }
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
     for (char16_t c : text) {
         bytes.push_back(static_cast<char>(c & 0xFF));
         bytes.push_back(static_cast<char>(c >> 8));

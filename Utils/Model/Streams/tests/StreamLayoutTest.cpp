@@ -121,6 +121,7 @@ TEST(StreamLayout, NarrowStrings) {
     const Case cases[] = {
         {u"abc", {3, 0, 'a', 'b', 'c'}, u"abc"},
         {u"caf\u00E9", {4, 0, 'c', 'a', 'f', 0xE9}, u"caf\u00E9"},
+        {u"\u0081x", {2, 0, '?', 'x'}, u"?x"},  // no place in the code page 1252
         {u"\u0416\u0418", {4, 0, 0x16, 0x04, 0x18, 0x04}, u"\u0016\u0004\u0018\u0004"},
         {u"A\u0416", {4, 0, 0x41, 0x00, 0x16, 0x04}, u"A"},
     };
