@@ -1,0 +1,82 @@
+#include "Utils/Model/Services/AppModelServices.h"
+
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Services/ServiceUnavailableException.h"
+
+#include <atomic>
+
+// getAppSettingsManager and setAppSettingsManager are defined beside the settings stand-in
+// (Utils/Model/CoreUtils/StubAppSettingsManager.cpp), which they fall back to.
+
+namespace {
+
+constexpr std::uint32_t kProductNameText = 1900;
+
+std::atomic<ModelFramework*> s_modelFramework{nullptr};
+std::atomic<AppEventLogger*> s_appEventLogger{nullptr};
+
+ModelFramework* requireModelFramework(const char16_t* function, int line) {
+    ModelFramework* framework = s_modelFramework.load();
+    if (framework == nullptr) {
+        VAssertDoAssertion(function, line, "m_pModelFramework != NULL");
+    }
+    return framework;
+}
+
+ModelFramework& requireModelFrameworkReference(const char16_t* function, int line) {
+    ModelFramework* framework = requireModelFramework(function, line);
+    if (framework == nullptr) {
+        ORV_THROW(ServiceUnavailableException(u"ModelFramework"));
+    }
+    return *framework;
+}
+
+}  // namespace
+
+void AppModelServices::setModelFramework(ModelFramework& framework) { s_modelFramework = &framework; }
+void AppModelServices::clearModelFramework() { s_modelFramework = nullptr; }
+bool AppModelServices::isModelFrameworkPresent() { return s_modelFramework.load() != nullptr; }
+
+Win32Registry& AppModelServices::getRegistry() {
+    return requireModelFrameworkReference(u"AppModelServices::getRegistry", __LINE__).getRegistry();
+}
+
+const ProductInformation& AppModelServices::getProductInformation() {
+    return requireModelFrameworkReference(u"AppModelServices::getProductInformation", __LINE__).getProductInformation();
+}
+
+bool AppModelServices::isMonitoringProduct() {
+    ModelFramework* framework = requireModelFramework(u"AppModelServices::isMonitoringProduct", __LINE__);
+    return framework != nullptr && framework->isMonitoringProduct();
+}
+
+bool AppModelServices::isServer() {
+    ModelFramework* framework = requireModelFramework(u"AppModelServices::isServer", __LINE__);
+    return framework != nullptr && framework->isServer();
+}
+
+std::vector<NotificationPublisher*> AppModelServices::getAllNotificationPublishers() {
+    ModelFramework* framework = requireModelFramework(u"AppModelServices::getAllNotificationPublishers", __LINE__);
+    return framework != nullptr ? framework->getAllNotificationPublishers() : std::vector<NotificationPublisher*>();
+}
+
+const AppCommandLineInfo& AppModelServices::getCommandLineInfo() {
+    return requireModelFrameworkReference(u"AppModelServices::getCommandLineInfo", __LINE__).getCommandLineInfo();
+}
+
+void AppModelServices::setAppEventLogger(AppEventLogger& logger) { s_appEventLogger = &logger; }
+void AppModelServices::clearAppEventLogger() { s_appEventLogger = nullptr; }
+
+AppEventLogger& AppModelServices::getAppEventLogger() {
+    AppEventLogger* logger = s_appEventLogger.load();
+    if (logger == nullptr) {
+        VAssertDoAssertion(u"AppModelServices::getAppEventLogger", __LINE__, "m_pAppEventLogger != NULL");
+        ORV_THROW(ServiceUnavailableException(u"AppEventLogger"));
+    }
+    return *logger;
+}
+
+AppEventLogger* AppModelServices::getAppEventLoggerPtr() { return s_appEventLogger.load(); }
+
+InternationalString AppModelServices::getProductName() { return loadStringFromResourceId(kProductNameText); }
