@@ -57,7 +57,7 @@ std::vector<VParamKey> buildKeys() {
     std::vector<VParamKey> keys;
     keys.reserve(kKeyCount);
     for (const KeyIds& ids : keyIds()) {
-        keys.push_back(VParamKey{ids.top, ids.middle, ids.bottom});
+        keys.emplace_back(ids.top, ids.middle, ids.bottom);
     }
     return keys;
 }
@@ -66,7 +66,7 @@ std::vector<std::uint64_t> buildPacked() {
     std::vector<std::uint64_t> keys;
     keys.reserve(kKeyCount);
     for (const KeyIds& ids : keyIds()) {
-        keys.push_back(pack(ids));
+        keys.emplace_back(pack(ids));
     }
     return keys;
 }

@@ -94,7 +94,7 @@ public:
     // Copies the value of a parameter of the same T and H that differs from this one.
     bool assign(const VParam& source, bool notify) override {
         const auto* typed = dynamic_cast<const TParam*>(&source);
-        if (typed == nullptr || *this == source) {
+        if (typed == nullptr || this->operator==(source)) {
             return false;
         }
         setValue(typed->getValue(), notify);

@@ -7,7 +7,6 @@
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 #include <algorithm>
-#include <array>
 #include <typeinfo>
 
 VParam::~VParam() {
@@ -117,9 +116,9 @@ void VParam::notifyRegisteredListeners() {
     const ListenerList& registered = *m_pListeners;
     constexpr std::size_t kOnStack = 8;
     if (registered.size() <= kOnStack) {
-        std::array<VParamListener*, kOnStack> snapshot{};
+        VParamListener* snapshot[kOnStack];
         const std::size_t count = registered.size();
-        std::copy(registered.begin(), registered.end(), snapshot.begin());
+        std::copy(registered.begin(), registered.end(), snapshot);
         for (std::size_t i = 0; i < count; ++i) {
             snapshot[i]->paramChanged(*this);
         }

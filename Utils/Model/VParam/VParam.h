@@ -28,6 +28,11 @@ protected:
 //
 // A parameter without listeners costs one null pointer; the list is created on the first
 // registration and kept until the parameter goes.
+//
+// Parameters come from the general heap. Measured against the pooled small-object
+// allocator with its one process-wide lock (benchmarks/Params.cpp), creating, cloning and
+// deleting parameters was about twice as fast on one thread and dozens of times faster on
+// eight, so the pool is not used for them.
 class VParam : public AbstractParam {
 public:
     ~VParam() override;

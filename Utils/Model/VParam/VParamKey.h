@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
@@ -60,7 +59,35 @@ public:
 
     // The ids up to the first end marker (noId); the first id is always taken. One id gives
     // a single-level key, several a path at level 0: VParamKey{7, 9, 65535} or {7, 9}.
-    VParamKeyT(std::initializer_list<IdT> ids) noexcept : m_inline{} { assignIds(ids.begin(), ids.size(), true); }
+    // Short paths are written straight into the key, without a list in between.
+    template <class... Rest>
+        requires(std::is_convertible_v<Rest, IdT> && ...)
+    VParamKeyT(IdT first, IdT second, Rest... rest) : m_inline{} {
+        constexpr std::size_t given = sizeof...(Rest) + 2;
+        if constexpr (given <= kInlineLevels) {
+            std::size_t count = 1;
+            bool ended = false;
+            m_inline[0] = first;
+            const auto take = [&](IdT id) {
+                if (ended || id == NoId) {
+                    ended = true;
+                } else {
+                    m_inline[count++] = id;
+                }
+            };
+            take(second);
+            (take(static_cast<IdT>(rest)), ...);
+            if (count > 1) {
+                m_count = static_cast<std::uint16_t>(count);
+                m_singleIdOrLevel = 0;
+            } else {
+                m_singleIdOrLevel = first;
+            }
+        } else {
+            const IdT ids[given] = {first, second, static_cast<IdT>(rest)...};
+            assignIds(ids, given, true);
+        }
+    }
 
     // A path given as a list (no end marker), at level 0.
     explicit VParamKeyT(const std::vector<IdT>& ids) : m_inline{} { assignIds(ids.data(), ids.size(), false); }
@@ -367,7 +394,12 @@ private:
             return;
         }
         reserveTable(used);
-        std::memcpy(ids(), first, used * sizeof(IdT));
+        // Id by id: the ids usually come from a list just built on the stack, which a wider
+        // copy would read back before the stores have settled.
+        IdT* table = ids();
+        for (std::size_t i = 0; i < used; ++i) {
+            table[i] = first[i];
+        }
         m_singleIdOrLevel = 0;
     }
 

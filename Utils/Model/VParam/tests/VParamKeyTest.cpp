@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-VParamKey atLevel(std::initializer_list<unsigned short> ids, unsigned short level) {
+VParamKey atLevel(const std::vector<unsigned short>& ids, unsigned short level) {
     VParamKey key(ids);
     key.setCurrentLevel(level);
     return key;
