@@ -1,0 +1,26 @@
+#include "Core/Model/Devices/ParamObjs/ObjectClassInfoManager.h"
+
+#include "Core/Model/Devices/ParamObjs/ObjectClassInfo.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+
+ObjectClassInfoManager::~ObjectClassInfoManager() = default;
+
+void ObjectClassInfoManager::setup() {
+    for (auto& [id, classInfo] : m_objects) {
+        classInfo->setup();
+    }
+}
+
+ObjectClassInfo* ObjectClassInfoManager::getClassInfo(int id) const {
+    const auto it = m_objects.find(id);
+    return it != m_objects.end() ? it->second : nullptr;
+}
+
+void ObjectClassInfoManager::addObject(ObjectClassInfo& classInfo) { addObject(classInfo.getId(), classInfo); }
+
+void ObjectClassInfoManager::addObject(int id, ObjectClassInfo& classInfo) {
+    if (getClassInfo(id) != nullptr) {
+        VAssertDoAssertion(u"ObjectClassInfoManager::addObject", __LINE__, "getClassInfo(id) == NULL");
+    }
+    m_objects[id] = &classInfo;
+}
