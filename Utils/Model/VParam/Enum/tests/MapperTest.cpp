@@ -225,3 +225,38 @@ TEST(UnvalidatedSparseStringMapper, EveryValueIsValidAndNamed) {
 }
 
 }  // namespace
+
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/VParam/Enum/EnumParamInfo.h"
+
+namespace {
+
+TEST(StringArrayMapper, NumberedTextsAndUnknownNumbers) {
+    auto texts = std::make_shared<MapStringTable>(MapStringTable{{9101, u"Normal"}, {9102, u"Alarm"}});
+    const ScopedStringTable table(texts);
+    ScopedLogCapture log(VLogger::getLogger(u"VParam"), VLogger::Trace);
+    const std::int32_t ids[] = {9101, 9199, 9102};
+    const StringArrayMapper mapper(ids, 3, 10);
+    EXPECT_EQ(*mapper.getAllStrings(), (Strings{u"Normal", u"", u"Alarm"}));
+    EXPECT_EQ(mapper.getIndexOf(u"Alarm"), 12);
+    ASSERT_EQ(log.getMessages().size(), 1U);
+    EXPECT_EQ(log.getMessages()[0], u"Unknown string 9199");
+
+    // The sparse mapper skips numbers without a text instead.
+    const SparseStringMapper sparse(SparseStringMapper::IdList{9101, 9199, 0}, SparseStringMapper::IdList{1, 2, 3});
+    EXPECT_EQ(sparse.getNoValidChoices(), 1);
+}
+
+TEST(EnumParamInfo, ConstrainedLimitsOutsideTheMapperAreReported) {
+    ScopedLogCapture asserts(getAssertionLogger());
+    const SparseStringMapper sparse(Strings{u"A", u"B", u"C"}, {0, 5, 9});
+    const EnumParamInfo good(510, sparse, 5, 0, 0, nullptr, false, false, true, 0, 5);
+    EXPECT_TRUE(asserts.getMessages().empty());
+    const EnumParamInfo gap(511, sparse, 5, 0, 0, nullptr, false, false, true, 1, 5);  // 1 has no text
+    EXPECT_EQ(asserts.getMessages().size(), 1U);
+    EXPECT_EQ(gap.getMin(), 1);
+}
+
+}  // namespace

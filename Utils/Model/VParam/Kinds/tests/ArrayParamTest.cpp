@@ -204,3 +204,42 @@ TEST_F(ArrayParamTest, InfoDump) {
 }
 
 }  // namespace
+
+#include "Utils/Model/VParam/Kinds/StringParam.h"
+#include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+
+namespace {
+
+// A mixed array holds elements of several descriptions; assigning an element of another
+// kind replaces it with a copy.
+TEST(MixedArrayParam, AssignmentReplacesElementsOfAnotherKind) {
+    const ScopedStringTable texts(makeEnglishCoreStringTable());
+    const DoubleParamInfo number(700, 0.0, 0, 0, u"Entry", false, false, -10.0, 10.0);
+    const StringParamInfo text(701, 0, 0, u"Note", false, false, 0, 20, nullptr);
+    const AbstractParamInfoList kinds{&number, &text};
+    const ArrayParamInfo info(number, 0, 0, 5, &kinds);
+    EXPECT_FALSE(info.isHomogenous());
+
+    ArrayParam target(info, 2);
+    ArrayParam source(info, 1);
+    ArrayParam::ElementList incoming;
+    incoming.push_back(std::make_unique<StringParam>(text, u"hello", 0));
+    source.addParameters(incoming, false);  // source: "hello", 0.0
+
+    const VParamKeyList changed = target.assignParameterData(source, nullptr, nullptr);
+    EXPECT_EQ(changed, (VParamKeyList{VParamKey{700, 0}}));
+    EXPECT_EQ(target.at(0).toString(), u"hello");
+    EXPECT_EQ(dynamic_cast<const StringParam*>(&target.at(0)) != nullptr, true);
+
+    // A homogeneous array refuses an element of another description.
+    ArrayParamInfo numbersOnly(number, 1, 0, 5);
+    ArrayParam numbers(numbersOnly, 1);
+    ArrayParam::Element wrong = std::make_unique<StringParam>(text, u"x", 0);
+    EXPECT_FALSE(numbers.replace(0, std::move(wrong)));
+    EXPECT_NE(wrong, nullptr);  // still the caller's
+    ArrayParam::Element released;
+    EXPECT_TRUE(numbers.replace(0, std::make_unique<DoubleParam>(number, 3.0), &released));
+    EXPECT_NE(released, nullptr);
+}
+
+}  // namespace
