@@ -10,6 +10,7 @@
 #include "Utils/Model/VParam/Formatters/LocaleInfo.h"
 #include "Utils/Model/VParam/Kinds/AlphaColor.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
+#include "Utils/Model/VParam/Kinds/DoubleFormatters.h"
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"
 #include "Utils/Model/VParam/Kinds/DoubleValidator.h"
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"
@@ -148,8 +149,7 @@ TEST_F(DoubleParamTest, RangeCheckUsesTheFormattersTolerance) {
     EXPECT_DOUBLE_EQ(param.getValue(), 10.0004);
     EXPECT_FALSE(param.isValid(std::nan("")));
 
-    static const DoubleFormatter noDecimals(0);
-    const DoubleParamInfo coarse(311, 0.0, 0, 0, nullptr, false, false, 0.0, 10.0, &noDecimals);
+    const DoubleParamInfo coarse(311, 0.0, 0, 0, nullptr, false, false, 0.0, 10.0, &DoubleFormatter0);
     EXPECT_TRUE(DoubleParam(coarse, 0.0).isValid(10.4));
 }
 
@@ -161,6 +161,9 @@ TEST_F(DoubleParamTest, BadInitialValueIsClipped) {
 TEST_F(DoubleParamTest, TextsOfTheDefaultFormatter) {
     EXPECT_EQ(DoubleParam::stringFromDouble(-0.0001), u"0.000");
     EXPECT_EQ(DoubleParam::stringFromDouble(2), u"2.000");
+    EXPECT_EQ(DoubleFormatter1.toString(2.25), u"2.2");
+    EXPECT_EQ(DoubleFormatter2.toString(2), u"2.00");
+    EXPECT_EQ(DoubleFormatter3.toString(2), DoubleFormatter::DoubleFormatterDefault.toString(2));
     EXPECT_DOUBLE_EQ(DoubleParam::doubleFromString(nullptr), 0.0);
     EXPECT_DOUBLE_EQ(DoubleParam::doubleFromString(u""), 0.0);
     EXPECT_DOUBLE_EQ(DoubleParam::doubleFromString(u"12abc"), 12.0);
