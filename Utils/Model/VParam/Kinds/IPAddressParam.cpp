@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
@@ -112,6 +113,10 @@ IPAddressParamInfo::IPAddressParamInfo(std::uint16_t id, const char* initialText
       m_initialText(initialText != nullptr ? initialText : "") {}
 
 std::unique_ptr<VParamInfo> IPAddressParamInfo::clone() const { return std::make_unique<IPAddressParamInfo>(*this); }
+
+std::unique_ptr<CharValidator> IPAddressParamInfo::createValidator() const {
+    return std::make_unique<CharInStringValidator>(InternationalString(u"0123456789."));
+}
 
 InternationalString IPAddressParamInfo::serializeToXML(int mode) const {
     return composeSchemaDump(

@@ -21,6 +21,8 @@ public:
     std::string getInitialValue() const { return m_initialText; }
 
     std::unique_ptr<VParamInfo> clone() const override;
+    // Digits and dots: the integer's validator would refuse the dots of an address.
+    std::unique_ptr<CharValidator> createValidator() const override;
     InternationalString serializeToXML(int mode) const override;
 
 protected:

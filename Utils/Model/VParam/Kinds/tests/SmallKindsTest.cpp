@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
 #include "Utils/Model/VParam/Kinds/IPAddressParam.h"
@@ -75,6 +76,8 @@ TEST_F(SmallKindsTest, IpAddressTextAndBytes) {
     EXPECT_TRUE(param.fromString(u""));
     EXPECT_TRUE(param.isEmpty());
     EXPECT_EQ(param.getMaxFieldLength(), 15);
+    std::uint32_t dot = u'.';
+    EXPECT_TRUE(info.createValidator()->isInputCharAcceptable(dot, 0, u"10", 2));
 }
 
 TEST_F(SmallKindsTest, UnreadableIpTextIsRefusedNeverBroadcast) {
