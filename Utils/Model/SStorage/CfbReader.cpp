@@ -37,13 +37,15 @@ private:
     HRESULT readDirectory();
     HRESULT readMiniStream();
     HRESULT buildTree(std::unique_ptr<CfbEntry>& root);
-    HRESULT readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& out) const;
+    HRESULT readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& out);
 
-    // Follows a chain through table from start; every index must be below limit and
-    // appear once. An empty chain starts at the end-of-chain mark.
+    // Follows a chain through table from start; every index must lie in the table and
+    // be claimed by no chain before (this one included), so that no chain loops and no
+    // two streams share sectors: a file can then never make more bytes than it holds.
+    // An empty chain starts at the end-of-chain mark.
     static HRESULT followChain(std::uint32_t start, const std::vector<std::uint32_t>& table,
-                               std::vector<std::uint32_t>& chain);
-    HRESULT readChainBytes(std::uint32_t start, std::vector<std::uint8_t>& out) const;
+                               std::vector<bool>& claimed, std::vector<std::uint32_t>& chain);
+    HRESULT readChainBytes(std::uint32_t start, std::vector<std::uint8_t>& out);
     const std::uint8_t* sector(std::uint32_t index) const {
         return m_file.data() + (static_cast<std::size_t>(index) + 1) * m_sectorSize;
     }
@@ -60,6 +62,8 @@ private:
     std::uint32_t m_difatSectorCount = 0;
     std::vector<std::uint32_t> m_fat;
     std::vector<std::uint32_t> m_miniFat;
+    std::vector<bool> m_claimedSectors;
+    std::vector<bool> m_claimedMiniSectors;
     std::vector<RawEntry> m_entries;
     std::vector<std::uint8_t> m_miniStream;
 };
@@ -126,13 +130,13 @@ HRESULT Parser::readFat() {
     // The rest of the FAT's sector list comes from the chain of DIFAT sectors, each
     // holding one entry less than it has room for: the last is the next DIFAT sector.
     const std::uint32_t perDifat = m_sectorSize / 4 - 1;
-    std::vector<bool> visited(m_sectorCount, false);
+    m_claimedSectors.assign(m_sectorCount, false);
     std::uint32_t current = m_firstDifatSector;
     for (std::uint32_t n = 0; n < m_difatSectorCount && fatSectors.size() < m_fatSectorCount; ++n) {
-        if (current >= m_sectorCount || visited[current]) {
+        if (current >= m_sectorCount || m_claimedSectors[current]) {
             return STG_E_DOCFILECORRUPT;
         }
-        visited[current] = true;
+        m_claimedSectors[current] = true;
         const std::uint8_t* s = sector(current);
         for (std::uint32_t i = 0; i < perDifat && fatSectors.size() < m_fatSectorCount; ++i) {
             fatSectors.push_back(readU32(s + 4 * i));
@@ -145,9 +149,10 @@ HRESULT Parser::readFat() {
     const std::uint32_t perSector = m_sectorSize / 4;
     m_fat.reserve(std::min<std::size_t>(static_cast<std::size_t>(m_fatSectorCount) * perSector, m_sectorCount));
     for (std::uint32_t fatIndex : fatSectors) {
-        if (fatIndex >= m_sectorCount) {
+        if (fatIndex >= m_sectorCount || m_claimedSectors[fatIndex]) {
             return STG_E_DOCFILECORRUPT;
         }
+        m_claimedSectors[fatIndex] = true;
         const std::uint8_t* s = sector(fatIndex);
         for (std::uint32_t i = 0; i < perSector && m_fat.size() < m_sectorCount; ++i) {
             m_fat.push_back(readU32(s + 4 * i));
@@ -157,24 +162,23 @@ HRESULT Parser::readFat() {
 }
 
 HRESULT Parser::followChain(std::uint32_t start, const std::vector<std::uint32_t>& table,
-                            std::vector<std::uint32_t>& chain) {
+                            std::vector<bool>& claimed, std::vector<std::uint32_t>& chain) {
     chain.clear();
-    std::vector<bool> visited(table.size(), false);
     std::uint32_t current = start;
     while (current != endOfChain) {
-        if (current >= table.size() || visited[current]) {
+        if (current >= table.size() || claimed[current]) {
             return STG_E_DOCFILECORRUPT;
         }
-        visited[current] = true;
+        claimed[current] = true;
         chain.push_back(current);
         current = table[current];
     }
     return S_OK;
 }
 
-HRESULT Parser::readChainBytes(std::uint32_t start, std::vector<std::uint8_t>& out) const {
+HRESULT Parser::readChainBytes(std::uint32_t start, std::vector<std::uint8_t>& out) {
     std::vector<std::uint32_t> chain;
-    const HRESULT result = followChain(start, m_fat, chain);
+    const HRESULT result = followChain(start, m_fat, m_claimedSectors, chain);
     if (failed(result)) {
         return result;
     }
@@ -254,10 +258,11 @@ HRESULT Parser::readMiniStream() {
     m_miniStream.resize(static_cast<std::size_t>(root.size));
     // Only mini sectors that lie wholly inside the mini stream can be chained.
     m_miniFat.resize(std::min<std::size_t>(m_miniFat.size(), m_miniStream.size() / miniSectorSize));
+    m_claimedMiniSectors.assign(m_miniFat.size(), false);
     return S_OK;
 }
 
-HRESULT Parser::readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& out) const {
+HRESULT Parser::readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& out) {
     out.clear();
     if (raw.size == 0) {
         return S_OK;
@@ -269,7 +274,7 @@ HRESULT Parser::readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& o
         }
     } else {
         std::vector<std::uint32_t> chain;
-        const HRESULT result = followChain(raw.startSector, m_miniFat, chain);
+        const HRESULT result = followChain(raw.startSector, m_miniFat, m_claimedMiniSectors, chain);
         if (failed(result)) {
             return result;
         }

@@ -161,6 +161,12 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
          [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(2) + 120, 4000); }, STG_E_DOCFILECORRUPT},
         {"mini chain outside the mini stream",
          [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(1) + 116, 4000); }, STG_E_DOCFILECORRUPT},
+        // A (one mini sector) starts on the last mini sector of Info's chain: both chains
+        // are sound on their own.
+        {"two streams sharing a sector", [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(1) + 116, 4); },
+         STG_E_DOCFILECORRUPT},
+        {"the mini stream over the directory's sector",
+         [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(0) + 116, 1); }, STG_E_DOCFILECORRUPT},
         {"sibling loop back to an earlier entry",
          [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(3) + 72, 1); }, STG_E_DOCFILECORRUPT},
         {"child id beyond the directory",
