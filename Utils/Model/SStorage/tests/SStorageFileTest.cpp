@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -86,19 +87,49 @@ TEST_F(SStorageFileTest, OneHolderAtATime) {
     EXPECT_EQ(second.open(SStorageFile::openExisting), S_OK);
 }
 
-TEST_F(SStorageFileTest, ReadOnlyFileOpensReadOnly) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind the super-user";
+// What a user without write access sees; run in a child process under an unprivileged
+// user when the tests run as the super-user, whom file permissions do not bind.
+int checkReadOnlyOpen(const InternationalString& path) {
+    SStorageFile file(path);
+    if (file.open(SStorageFile::openExisting) != S_OK) {
+        return 1;
     }
+    if (!file.isReadOnly() || file.getOpenMode() != 0x10U) {
+        return 2;
+    }
+    std::unique_ptr<SSOpenFile> openFile;
+    if (file.createFile(u"New", SStorageFile::createNew, openFile) != STG_E_ACCESSDENIED || openFile != nullptr) {
+        return 3;
+    }
+    if (file.createFile(u"Data", SStorageFile::openExisting, openFile) != STG_E_FILENOTFOUND ||
+        file.setCurrentDirectory(u"A") != S_OK || file.createFile(u"Data", SStorageFile::openExisting, openFile) != S_OK) {
+        return 4;
+    }
+    std::uint32_t size = 0;
+    return openFile->getSize(size) == S_OK && size == 10U && openFile->setSize(2) == STG_E_ACCESSDENIED ? 0 : 5;
+}
+
+TEST_F(SStorageFileTest, ReadOnlyFileOpensReadOnly) {
     makeSample();
     ASSERT_EQ(::chmod((m_dir / "sample.stg").c_str(), 0444), 0);
-    SStorageFile file(pathOf("sample.stg"));
-    ASSERT_EQ(file.open(SStorageFile::openExisting), S_OK);
-    EXPECT_TRUE(file.isReadOnly());
-    EXPECT_EQ(file.getOpenMode(), 0x10U);
-    std::unique_ptr<SSOpenFile> openFile;
-    EXPECT_EQ(file.createFile(u"New", SStorageFile::createNew, openFile), STG_E_ACCESSDENIED);
-    EXPECT_EQ(openFile, nullptr);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(checkReadOnlyOpen(pathOf("sample.stg")), 0);
+        return;
+    }
+    ASSERT_EQ(::chmod(m_dir.path().c_str(), 0755), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+            ::_exit(10);
+        }
+        ::_exit(checkReadOnlyOpen(pathOf("sample.stg")));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(SStorageFileTest, CurrentDirectoryMoves) {
