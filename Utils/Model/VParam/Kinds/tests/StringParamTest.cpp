@@ -129,3 +129,30 @@ TEST_F(StringParamTest, SchemaDumpAndCloneOfInitialInfo) {
 }
 
 }  // namespace
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(FwStringHolder, ThePoolServesManyThreads) {
+    const StringParamInfo location(StringParam::kEventLocationId, 0, 0, u"Location", false, false, 0, 100, nullptr);
+    const InternationalString texts[] = {u"Zone 1", u"Zone 2", u"Zone 3"};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&location, &texts, t] {
+            for (int i = 0; i < 2000; ++i) {
+                StringParam param(location, texts[(i + t) % 3].c_str(), 0);
+                param.setValue(texts[(i + t + 1) % 3], false);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    StringParam a(location, u"Zone 1", 0);
+    StringParam b(location, u"Zone 1", 0);
+    EXPECT_EQ(static_cast<const char16_t*>(a), static_cast<const char16_t*>(b));
+}
+
+}  // namespace
