@@ -29,15 +29,26 @@ void SendStream::appendPrimitive(const void* value, std::int32_t size) {
 }
 
 void SendStream::writeAString(const InternationalString& text) {
-    const std::string bytes = StreamText::toNarrowBytes(text);
-    // The count is taken modulo 65536 and exactly that many bytes follow it.
-    const auto count = static_cast<std::uint16_t>(bytes.size());
+    const bool wide = !StreamText::isNarrowable(text);
+    const std::string bytes = StreamText::toNarrowBytes(wide ? text.substr(0, fittingUnits(text, maxCount / 2)) : text);
+    // A longer text is cut to what the 16-bit count can say, not wrapped around it.
+    const auto count = static_cast<std::uint16_t>(std::min<std::size_t>(bytes.size(), maxCount));
     *this << count;
     appendData(bytes.data(), count);
 }
 
+std::size_t SendStream::fittingUnits(const InternationalString& text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text.size();
+    }
+    // Never between the two halves of a surrogate pair.
+    const char16_t last = text[limit - 1];
+    return (last >= 0xD800 && last <= 0xDBFF) ? limit - 1 : limit;
+}
+
 void SendStream::writeWString(const InternationalString& text) {
-    const auto count = static_cast<std::uint16_t>(text.size());
+    // A longer text is cut to what the 16-bit count can say, not wrapped around it.
+    const auto count = static_cast<std::uint16_t>(fittingUnits(text, maxCount));
     *this << count;
     writeWStringData(text, count);
 }

@@ -26,9 +26,11 @@ public:
     // A new, empty stream of the same kind with a buffer of its own; no bytes are copied.
     virtual std::unique_ptr<SendStream> clone() const;
     // An unsigned 16-bit byte count, then the text in the current code page when every
-    // unit is below 256, else its UTF-16 units little-endian.
+    // unit is below 256, else its UTF-16 units little-endian. A text longer than the
+    // count can say is cut to 65535 bytes (whole units).
     virtual void writeAString(const InternationalString& text);
-    // An unsigned 16-bit unit count (the length modulo 65536), then that many units.
+    // An unsigned 16-bit unit count, then that many units; a longer text is cut to
+    // 65535 units, never between the halves of a surrogate pair.
     virtual void writeWString(const InternationalString& text);
     // Exactly n units: the first min(n, length) units of the text, then zero units.
     virtual void writeWStringData(const InternationalString& text, std::uint16_t n);
@@ -67,6 +69,11 @@ public:
     void getDataAsString(std::u16string& out) const;
 
 private:
+    static constexpr std::size_t maxCount = 0xFFFF;
+
+    // How many leading units of text fit in limit units without splitting a pair.
+    static std::size_t fittingUnits(const InternationalString& text, std::size_t limit);
+
     template <class T>
     SendStream& writePrimitive(T value) {
         appendPrimitive(&value, static_cast<std::int32_t>(sizeof(T)));

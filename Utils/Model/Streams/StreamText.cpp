@@ -7,8 +7,12 @@
 
 namespace StreamText {
 
+bool isNarrowable(const InternationalString& text) {
+    return isAsciiStr(text);
+}
+
 std::string toNarrowBytes(const InternationalString& text) {
-    if (isAsciiStr(text)) {
+    if (isNarrowable(text)) {
         return intlStrToAscii(text.c_str());
     }
     std::string bytes;

@@ -77,11 +77,29 @@ TEST(StreamLayout, WideStringIsCountThenUnits) {
     EXPECT_EQ(text, u"ab\u0416");
 }
 
-TEST(StreamLayout, WideStringCountIsTheLengthModulo65536) {
+TEST(StreamLayout, OverlongStringsAreCutToWhatTheCountCanSay) {
     SendStream out;
     out.writeWString(InternationalString(65537, u'z'));
-    EXPECT_EQ(out.getSize(), 2 + 2);
-    EXPECT_THAT(bytesOf(out), ElementsAre(1, 0, 'z', 0));
+    EXPECT_EQ(out.getSize(), 2 + 2 * 65535);
+    RecvStream in(out, -1);
+    InternationalString text;
+    in >> text;
+    EXPECT_EQ(text, InternationalString(65535, u'z'));
+
+    // A surrogate pair across the limit is left out whole.
+    InternationalString paired(65534, u'y');
+    paired += u"\U0001F600";
+    SendStream pair;
+    pair.writeWString(paired);
+    EXPECT_EQ(pair.getSize(), 2 + 2 * 65534);
+
+    SendStream narrow;
+    narrow.writeAString(InternationalString(70000, u'n'));
+    EXPECT_EQ(narrow.getSize(), 2 + 65535);
+    SendStream wide;
+    wide.writeAString(InternationalString(40000, u'\u0416'));
+    EXPECT_EQ(wide.getSize(), 2 + 2 * 32767);
+    EXPECT_EQ(wide.getRawDataPtr()[0], 0xFE);  // 65534 bytes: whole units only
 }
 
 TEST(StreamLayout, FixedWidthWideFields) {
