@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Utils/Model/VParam/InternationalString.h"
 #include "Utils/Model/VParam/VParamKey.h"
 
 #include <cstdint>
 #include <memory>
 
+class AbstractParam;
 class AbstractParamInfo;
 class VParamListener;
 
@@ -21,6 +23,15 @@ public:
     virtual void addChildAppSetting(const AbstractParamInfo& settingInfo, const VParamKey& parentKey, int scope) = 0;
     // The integer value of the setting's parameter; 0 with a report when there is none.
     virtual std::int32_t getIntegerSetting(const VParamKey& key) = 0;
+    // Sets the integer value of the setting's parameter; its listeners are told.
+    virtual void setIntegerSetting(const VParamKey& key, std::int32_t value) = 0;
+    // The text of the setting's string parameter; empty with a report when there is none.
+    virtual InternationalString getStringSetting(const VParamKey& key) = 0;
+    // Reads the text into the setting's parameter (its fromString); its listeners are told.
+    virtual void setStringSetting(const VParamKey& key, const char16_t* text) = 0;
+    // The setting's parameter, or null when the key has none.
+    virtual AbstractParam* getEditableParam(const VParamKey& key) = 0;
+    virtual const AbstractParam* getParam(const VParamKey& key) const = 0;
     // Listeners of the setting's parameter, called after each change of its value.
     virtual void addVParamListener(const VParamKey& key, VParamListener& listener) = 0;
     virtual void removeVParamListener(const VParamKey& key, VParamListener& listener) = 0;
@@ -31,10 +42,5 @@ protected:
     AppSettingsManager& operator=(const AppSettingsManager&) = default;
 };
 
-class AppModelServices {
-public:
-    // The application's single settings manager (a StubAppSettingsManager until one is installed).
-    static AppSettingsManager& getAppSettingsManager();
-    // Installs the settings manager; null puts back a fresh stub.
-    static void setAppSettingsManager(std::shared_ptr<AppSettingsManager> manager);
-};
+// AppModelServices (getAppSettingsManager, setAppSettingsManager and the other model services).
+#include "Utils/Model/Services/AppModelServices.h"

@@ -4,6 +4,7 @@
 #include "Utils/Model/VParam/AbstractParam.h"
 #include "Utils/Model/VParam/AbstractParamInfo.h"
 #include "Utils/Model/VParam/BaseIntegerParam.h"
+#include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/TParam.h"
 #include "Utils/Model/VParam/VParam.h"
 
@@ -51,7 +52,7 @@ void AppModelServices::setAppSettingsManager(std::shared_ptr<AppSettingsManager>
 StubAppSettingsManager::StubAppSettingsManager() = default;
 StubAppSettingsManager::~StubAppSettingsManager() = default;
 
-StubAppSettingsManager::Setting* StubAppSettingsManager::find(const VParamKey& key) {
+StubAppSettingsManager::Setting* StubAppSettingsManager::find(const VParamKey& key) const {
     const auto it = m_settings.find(key);
     return it != m_settings.end() ? it->second.get() : nullptr;
 }
@@ -127,6 +128,39 @@ std::int32_t StubAppSettingsManager::getIntegerSetting(const VParamKey& key) {
         return 0;
     }
     return integerParam->getValueAsLong();
+}
+
+InternationalString StubAppSettingsManager::getStringSetting(const VParamKey& key) {
+    Setting* setting = find(key);
+    const auto* stringParam = setting != nullptr ? dynamic_cast<const StringParam*>(setting->param.get()) : nullptr;
+    if (stringParam == nullptr) {
+        VAssertDoAssertion(u"AppSettingsManager::getStringSetting", __LINE__, "pStringParam != NULL");
+        return InternationalString();
+    }
+    if (stringParam->isEmpty()) {
+        VAssertDoAssertion(u"AppSettingsManager::getStringSetting", __LINE__, "!isEmpty()");
+        return InternationalString();
+    }
+    return stringParam->getValue();
+}
+
+void StubAppSettingsManager::setStringSetting(const VParamKey& key, const char16_t* text) {
+    Setting* setting = find(key);
+    if (setting == nullptr || setting->valueParam() == nullptr) {
+        VAssertDoAssertion(u"AppSettingsManager::setStringSetting", __LINE__, "pParam != NULL");
+        return;
+    }
+    setting->valueParam()->fromString(text != nullptr ? text : u"");
+}
+
+AbstractParam* StubAppSettingsManager::getEditableParam(const VParamKey& key) {
+    Setting* setting = find(key);
+    return setting != nullptr ? setting->param.get() : nullptr;
+}
+
+const AbstractParam* StubAppSettingsManager::getParam(const VParamKey& key) const {
+    const Setting* setting = find(key);
+    return setting != nullptr ? setting->param.get() : nullptr;
 }
 
 void StubAppSettingsManager::addVParamListener(const VParamKey& key, VParamListener& listener) {

@@ -2,6 +2,7 @@
 #include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/BaseIntegerParam.h"
+#include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/TParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
@@ -101,6 +102,32 @@ TEST(StubAppSettingsManagerTest, MisuseIsReportedWithTheSettingsManagersAssertio
     std::vector<InternationalString> expected = {
         u"Assertion Failed [pParentInfo != NULL]", u"Assertion Failed [getParamInfoByKey(newSettingKey) == NULL]",
         u"Assertion Failed [!isEmpty()]", u"Assertion Failed [pIntegerParam != NULL]", u"Assertion Failed [pParam != NULL]"};
+    EXPECT_EQ(expected, asserts.getMessages());
+}
+
+TEST(StubAppSettingsManagerTest, StringSettingsAndParametersByKey) {
+    StubAppSettingsManager settings;
+    const StringParamInfo language(3, u"Language", 0, u"Language", false, false, 0, 100, nullptr);
+    const UnitsInfo units(4, 1);
+    settings.addSettingsClass(VParamKey(1));
+    settings.addChildAppSetting(language, VParamKey(1), 0);
+    settings.addChildAppSetting(units, VParamKey(1), 0);
+    const VParamKey languageKey{1, 3};
+
+    RecordingListener listener;
+    settings.addVParamListener(languageKey, listener);
+    settings.setStringSetting(languageKey, u"fr");
+    EXPECT_EQ(u"fr", settings.getStringSetting(languageKey));
+    EXPECT_EQ(1, listener.calls);
+    EXPECT_NE(nullptr, settings.getEditableParam(languageKey));
+    EXPECT_EQ(settings.getEditableParam(languageKey), static_cast<const StubAppSettingsManager&>(settings).getParam(languageKey));
+    EXPECT_EQ(nullptr, settings.getParam(VParamKey{1, 9}));
+
+    ScopedLogCapture asserts(getAssertionLogger());
+    EXPECT_EQ(u"", settings.getStringSetting(VParamKey{1, 4}));  // an integer setting
+    settings.setStringSetting(VParamKey{1, 9}, u"x");
+    std::vector<InternationalString> expected = {u"Assertion Failed [pStringParam != NULL]",
+                                                 u"Assertion Failed [pParam != NULL]"};
     EXPECT_EQ(expected, asserts.getMessages());
 }
 
