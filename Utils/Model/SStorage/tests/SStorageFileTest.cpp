@@ -5,6 +5,8 @@
 #include "Utils/Model/SStorage/SSStreamException.h"
 #include "Utils/Model/SStorage/SStorageFile.h"
 
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "testsupport/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -274,6 +276,21 @@ TEST_F(SStorageFileTest, StreamsWriteOnceAndReadBack) {
         EXPECT_EQ(exception.getResult(), STG_E_FILENOTFOUND);
         EXPECT_EQ(exception.getMessageAsString(), u"Structured Storage Stream Exception. HRESULT = -2147287038");
     }
+}
+
+TEST_F(SStorageFileTest, AFailedWriteInTheDestructorIsLogged) {
+    auto file = makeSample();
+    std::unique_ptr<SSOpenFile> openFile;
+    ASSERT_EQ(file->createFile(u"Late", SStorageFile::createNew, openFile), S_OK);
+    ScopedLogCapture capture(VLogger::getLogger(u"SSSendStream"), VLogger::Trace);
+    {
+        SSSendStream out(*openFile);
+        out << std::uint8_t{1};
+        file.reset();  // the open file is detached: the final write fails
+    }
+    const auto messages = capture.getMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0], u"Unable to write the stream: Structured Storage Stream Exception. HRESULT = -2147467259");
 }
 
 TEST_F(SStorageFileTest, OpenFilesOutlivingTheirStorageFileFailCleanly) {
