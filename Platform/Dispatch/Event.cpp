@@ -19,6 +19,7 @@ Event::Event(ResetMode mode, bool initiallySet)
 Event::~Event() { ::close(m_fd); }
 
 void Event::set() {
+    m_sets.fetch_add(1, std::memory_order_release);
     const std::uint64_t one = 1;
     // The write only fails when the counter is about to overflow, which means "set" anyway.
     [[maybe_unused]] const auto written = ::write(m_fd, &one, sizeof one);
@@ -30,6 +31,7 @@ void Event::reset() {
 }
 
 bool Event::isSet() const {
+    [[maybe_unused]] const auto sets = m_sets.load(std::memory_order_acquire);
     pollfd fd{m_fd, POLLIN, 0};
     return ::poll(&fd, 1, 0) == 1 && (fd.revents & POLLIN) != 0;
 }
@@ -40,6 +42,7 @@ bool Event::claimSignal() {
     }
     // Reading the whole counter both resets the event and tells whether this waiter was
     // the one to get it: a second waiter reads nothing.
+    [[maybe_unused]] const auto sets = m_sets.load(std::memory_order_acquire);
     std::uint64_t count = 0;
     return ::read(m_fd, &count, sizeof count) == static_cast<ssize_t>(sizeof count);
 }

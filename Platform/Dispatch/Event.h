@@ -2,6 +2,9 @@
 
 #include "Platform/Dispatch/Waitable.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace orv::dispatch {
 
 // A signal between threads: set by one side, waited for by another. An auto-reset event
@@ -27,6 +30,9 @@ public:
 private:
     ResetMode m_mode;
     int m_fd;  // an eventfd whose counter is non-zero while the event is set
+    // Counts the sets. The kernel already orders a set before the wake-up it causes; this
+    // atomic states that order in C++ terms too, so race detectors see it.
+    std::atomic<std::uint64_t> m_sets{0};
 };
 
 }  // namespace orv::dispatch

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -18,7 +19,12 @@ public:
     void watch(ChangeHandlers handlers) override {
         unwatch();
         std::lock_guard<std::mutex> guard(m_mutex);
-        m_watcher.emplace(std::move(handlers.systemTimeSet));
+        try {
+            m_watcher.emplace(std::move(handlers.systemTimeSet));
+        } catch (const std::system_error&) {
+            // Without a watcher a step of the clock is noticed at the next expiry instead;
+            // the timers themselves keep working.
+        }
     }
 
     void unwatch() override {
