@@ -1,4 +1,6 @@
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Zip/NameFilter.h"
 #include "Utils/Model/Zip/VZip.h"
 #include "Utils/Model/Zip/ZipException.h"
@@ -181,6 +183,21 @@ TEST_F(VZipTest, CloseRaisesWhenTheArchiveCannotBeWritten) {
     fs::remove(m_dir / "gone.txt");
     EXPECT_THAT(messageOf([&] { zip.close(); }), HasSubstr("Unable to add file 'b.zip' into zip file"));
     EXPECT_FALSE(zip.isOpen());
+}
+
+TEST_F(VZipTest, TheDestructorLogsAFailedWrite) {
+    orv::test::writeFileBytes(m_dir / "gone.txt", "soon gone");
+    ScopedLogCapture capture(VLogger::getLogger(u"VZip"), VLogger::Trace);
+    {
+        VZip zip;
+        zip.open(text(m_dir / "c.zip"), VZip::createNew);
+        zip.addNewFile(text(m_dir / "gone.txt"));
+        fs::remove(m_dir / "gone.txt");
+    }
+    const auto messages = capture.getMessages();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_THAT(messages[0].toUtf8(), HasSubstr("Unable to add file 'c.zip' into zip file"));
+    EXPECT_FALSE(fs::exists(m_dir / "c.zip"));
 }
 
 class RefuseAll : public NameFilter {
