@@ -73,6 +73,10 @@ TEST(VParamKey, DeepPathsUseTheSameOrderAsShortOnes) {
     EXPECT_EQ(copy.size(), 10u);
     EXPECT_LT(deep, copy);
     EXPECT_EQ(deep.toString(), u"1.2.3.4.5.6.7.8.9");
+    const VParamKey listed{1, 2, 3, 4, 5, 6, 7, 8, 9, 65535, 4};
+    EXPECT_EQ(listed, deep);
+    const VParamKey marked{1, 2, 65535, 4};
+    EXPECT_EQ(marked.toString(), u"1.2");
     while (copy.size() > 2) {
         copy.popBottom();
     }
