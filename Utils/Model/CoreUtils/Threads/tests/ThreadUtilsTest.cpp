@@ -62,6 +62,19 @@ TEST_F(ThreadUtilsTest, InvokeLaterFromAWorkerRunsAndDeletesOnTheUiThread) {
     EXPECT_EQ(trace.deleteThread, std::this_thread::get_id());
 }
 
+TEST_F(ThreadUtilsTest, FirstUseOnAWorkerStillRunsWorkOnTheUiThread) {
+    // The runnable window belongs to the dispatcher installed at start-up, not to the
+    // thread that happens to use it first.
+    Trace trace;
+    std::thread([&] {
+        ThreadUtils::setup();
+        ThreadUtils::invokeLater(std::make_unique<TracedRunnable>(trace, 1), nullptr);
+    }).join();
+    dispatcher->processPending();
+    EXPECT_EQ(trace.runs, 1);
+    EXPECT_EQ(trace.runThread, std::this_thread::get_id());
+}
+
 TEST_F(ThreadUtilsTest, InvokeAndWaitOnTheUiThreadRunsAtOnce) {
     Trace trace;
     int extra = 5;

@@ -46,6 +46,14 @@ TEST_F(TimerManagerFixture, IdsCountUpAndTimersRunInExpiryOrderThenOrderAdded) {
     EXPECT_EQ(manager().getPendingCount(), 0u);
 }
 
+TEST_F(TimerManagerFixture, FirstUseOnAWorkerStillDeliversOnTheDispatchThread) {
+    RecordingListener listener;
+    std::thread([&] { manager().addRelativeTimer(listener, 10, nullptr); }).join();
+    advanceUntilDue(10ms, 1);
+    pumpUntil([&] { return listener.ids().size() == 1; });
+    EXPECT_EQ(listener.threads()[0], std::this_thread::get_id());
+}
+
 TEST_F(TimerManagerFixture, WrappedIdsSkipThoseStillInUse) {
     RecordingListener listener;
     const int one = manager().addRelativeTimer(listener, 1000, nullptr);
