@@ -26,6 +26,7 @@ inline constexpr std::uint8_t typeUnallocated = 0;
 inline constexpr std::uint8_t typeStorage = 1;
 inline constexpr std::uint8_t typeStream = 2;
 inline constexpr std::uint8_t typeRoot = 5;
+inline constexpr std::uint8_t colourRed = 0;
 inline constexpr std::uint8_t colourBlack = 1;
 
 inline std::uint16_t readU16(const std::uint8_t* p) {

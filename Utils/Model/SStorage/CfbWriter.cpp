@@ -4,6 +4,7 @@
 #include "Utils/Model/SStorage/CfbFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace Cfb {
@@ -25,6 +26,7 @@ struct DirectorySlot {
     std::uint32_t child = noStream;
     std::uint32_t startSector = endOfChain;
     std::uint64_t size = 0;
+    std::uint8_t colour = colourBlack;
 };
 
 class Writer {
@@ -35,8 +37,13 @@ public:
 private:
     void collect(const CfbEntry& root);
     // Builds a balanced tree over the ids [first, last) of one storage's children (which
-    // are in directory order) and returns the id at its top.
+    // are in directory order) and returns the id at its top. Nodes of the deepest level
+    // are red when that level is not full, all others black, which makes a valid
+    // red-black tree: every path from the top down to a missing child meets as many
+    // black nodes.
     std::uint32_t balance(std::uint32_t first, std::uint32_t last);
+    std::uint32_t balanceLevel(std::uint32_t first, std::uint32_t last, std::uint32_t depth,
+                               std::uint32_t redDepth);
     // Appends a chain of count sectors (or mini sectors) starting at start to table.
     static void chain(std::vector<std::uint32_t>& table, std::uint32_t start, std::uint32_t count);
     void writeDirectoryEntry(std::uint8_t* out, const DirectorySlot& slot) const;
@@ -61,12 +68,23 @@ void Writer::collect(const CfbEntry& root) {
 }
 
 std::uint32_t Writer::balance(std::uint32_t first, std::uint32_t last) {
+    const std::uint32_t count = last - first;
+    // Splitting at the middle puts every missing child at the depth of the last level
+    // or one below it; the last level is full exactly when count + 1 is a power of two.
+    const bool full = ((count + 1) & count) == 0;
+    const auto deepest = static_cast<std::uint32_t>(std::bit_width(count)) - 1;
+    return balanceLevel(first, last, 0, full ? noStream : deepest);
+}
+
+std::uint32_t Writer::balanceLevel(std::uint32_t first, std::uint32_t last, std::uint32_t depth,
+                                   std::uint32_t redDepth) {
     if (first >= last) {
         return noStream;
     }
     const std::uint32_t middle = first + (last - first) / 2;
-    m_slots[middle].left = balance(first, middle);
-    m_slots[middle].right = balance(middle + 1, last);
+    m_slots[middle].colour = depth == redDepth ? colourRed : colourBlack;
+    m_slots[middle].left = balanceLevel(first, middle, depth + 1, redDepth);
+    m_slots[middle].right = balanceLevel(middle + 1, last, depth + 1, redDepth);
     return middle;
 }
 
@@ -85,7 +103,7 @@ void Writer::writeDirectoryEntry(std::uint8_t* out, const DirectorySlot& slot) c
     const std::size_t units = std::min(name.size(), CfbEntry::maxNameLength);
     writeU16(out + 64, static_cast<std::uint16_t>((units + 1) * 2));
     out[66] = static_cast<std::uint8_t>(entry.type());
-    out[67] = colourBlack;
+    out[67] = slot.colour;
     writeU32(out + 68, slot.left);
     writeU32(out + 72, slot.right);
     writeU32(out + 76, slot.child);

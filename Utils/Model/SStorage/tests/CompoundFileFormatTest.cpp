@@ -199,6 +199,57 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
     }
 }
 
+// Checks one sibling tree of a written directory: names in order, a black top, no red
+// node with a red child, and as many black nodes on every path down. Gives the black
+// height, or -1 when a rule is broken; collects the names in order.
+int checkSiblingTree(const std::vector<std::uint8_t>& directory, std::uint32_t id, bool parentRed,
+                     std::vector<std::u16string>& names) {
+    if (id == 0xFFFFFFFF) {
+        return 0;
+    }
+    const std::uint8_t* e = directory.data() + static_cast<std::size_t>(id) * 128;
+    const bool red = e[67] == 0;
+    auto u32 = [e](int offset) {
+        return static_cast<std::uint32_t>(e[offset] | (e[offset + 1] << 8) | (e[offset + 2] << 16) |
+                                          (static_cast<std::uint32_t>(e[offset + 3]) << 24));
+    };
+    const int left = checkSiblingTree(directory, u32(68), red, names);
+    std::u16string name;
+    for (int i = 0; i + 2 < e[64]; i += 2) {
+        name.push_back(static_cast<char16_t>(e[i] | (e[i + 1] << 8)));
+    }
+    names.push_back(name);
+    const int right = checkSiblingTree(directory, u32(72), red, names);
+    if (left < 0 || right < 0 || left != right || (red && parentRed)) {
+        return -1;
+    }
+    return left + (red ? 0 : 1);
+}
+
+TEST(CompoundFileFormat, SiblingsFormValidRedBlackTrees) {
+    for (int count : {1, 2, 3, 4, 5, 7, 8, 20, 33}) {
+        SCOPED_TRACE(count);
+        CfbEntry root(CfbEntry::Type::root, u"Root Entry");
+        for (int i = 0; i < count; ++i) {
+            addStream(root, u"n" + std::u16string(static_cast<std::size_t>(i % 3 + 1), static_cast<char16_t>(u'A' + i)),
+                      {});
+        }
+        const auto bytes = Cfb::writeCompoundFile(root);
+        const std::size_t firstDirectory = bytes[48] | (bytes[49] << 8);
+        const std::vector<std::uint8_t> directory(bytes.begin() + static_cast<std::ptrdiff_t>((firstDirectory + 1) * 512),
+                                                  bytes.end());
+        const std::uint8_t* rootEntry = directory.data();
+        const std::uint32_t top = rootEntry[76] | (rootEntry[77] << 8);
+        ASSERT_EQ(directory[top * 128 + 67], 1) << "the top of a sibling tree is black";
+        std::vector<std::u16string> names;
+        EXPECT_GT(checkSiblingTree(directory, top, false, names), 0);
+        ASSERT_EQ(names.size(), static_cast<std::size_t>(count));
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            EXPECT_LT(Cfb::compareNames(names[i - 1], names[i]), 0);
+        }
+    }
+}
+
 TEST(CompoundFileFormat, NamesOrderShorterFirstThenWithoutCase) {
     EXPECT_LT(Cfb::compareNames(u"Zz", u"aaa"), 0);
     EXPECT_EQ(Cfb::compareNames(u"info", u"INFO"), 0);
