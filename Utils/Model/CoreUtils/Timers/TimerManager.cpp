@@ -272,10 +272,7 @@ void TimerManager::systemTimeChanged() {
     if (timerLogger()->isWarnEnabled()) {
         timerLogger()->logImmutable(VLogger::Warn, u"TimerManager::systemTimeChanged", __LINE__, u"PC time changed");
     }
-    const UtcTime now = m_clock->utcNow();
-    std::lock_guard<std::mutex> guard(m_timersMutex);
-    m_lastCheckTime = now;
-    m_wakeCondition.notify_all();
+    wake();
 }
 
 void TimerManager::wake() {
@@ -290,7 +287,7 @@ void TimerManager::run() {
     const SteadyTime idleDeadline = m_clock->steadyNow() + IdleSleep;
     while (m_running) {
         if (!m_timers.empty() || !m_exactTimers.empty()) {
-            moveDueTimers(lock);
+            moveDueTimers();
             if (!m_useWindowsMessageQueue) {
                 lock.unlock();
                 while (processTimer(0)) {
@@ -305,10 +302,9 @@ void TimerManager::run() {
     }
 }
 
-void TimerManager::moveDueTimers(std::unique_lock<std::mutex>&) {
+void TimerManager::moveDueTimers() {
     const SteadyTime steadyNow = m_clock->steadyNow();
     const UtcTime utcNow = m_clock->utcNow();
-    m_lastCheckTime = utcNow;
     std::vector<TimerQueue<SteadyTime>::Entry> relative;
     std::vector<TimerQueue<UtcTime>::Entry> exact;
     m_timers.takeDue(steadyNow, relative);

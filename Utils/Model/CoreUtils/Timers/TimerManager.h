@@ -47,8 +47,9 @@ public:
     void removeTimer(int timerId);
     void removeMultipleTimers(const std::vector<int>& timerIds);
 
-    // The system clock was set: exact timers are re-examined against the new time. Relative
-    // timers run on the steady clock and keep their remaining delay without any shifting.
+    // The system clock was set: the timer thread re-examines the exact timers against the new
+    // time. Relative timers run on the steady clock, so they keep their remaining delay
+    // exactly, and the queues stay in order without any shifting.
     void systemTimeChanged();
 
     // Delivery on the timer thread (false) instead of through the dispatcher (true, the
@@ -94,7 +95,7 @@ private:
     };
 
     bool isIdInUse(int id) const;  // under m_timersMutex
-    void moveDueTimers(std::unique_lock<std::mutex>& timersLock);
+    void moveDueTimers();  // under m_timersMutex
     SteadyTime nextDeadline(SteadyTime idleDeadline) const;
     void wake();
 
@@ -111,7 +112,6 @@ private:
     std::condition_variable m_deliveryEnded;  // with m_expiredMutex
     std::condition_variable m_wakeCondition;  // with m_timersMutex
     bool m_running = true;
-    std::optional<UtcTime> m_lastCheckTime;
     const bool m_useWindowsMessageQueue;
     const std::shared_ptr<TimerClock> m_clock;
     std::shared_ptr<orv::dispatch::MessageWindow> m_window;
