@@ -118,7 +118,8 @@ HRESULT CompoundFile::writeTemporary(const std::string& path, const CfbEntry& ro
         }
     }
     if (fd < 0) {
-        return resultFromErrno(errno);
+        // A missing folder is a missing path, not a missing file.
+        return errno == ENOENT ? STG_E_PATHNOTFOUND : resultFromErrno(errno);
     }
     // A replaced file keeps its permissions.
     struct stat existing {};

@@ -73,6 +73,8 @@ TEST_F(SStorageFileTest, OpenTypesCreateReplaceAndOpen) {
         EXPECT_EQ(replaced.getDirectoryList(list), S_OK);
         EXPECT_TRUE(list.getList().empty());
     }
+    SStorageFile noFolder(pathOf("no/such/folder.stg"));
+    EXPECT_EQ(noFolder.open(SStorageFile::createNew), STG_E_PATHNOTFOUND);
     SStorageFile missing(pathOf("missing.stg"));
     EXPECT_EQ(missing.open(SStorageFile::openExisting), STG_E_FILENOTFOUND);
     orv::test::writeFileBytes(m_dir / "text.stg", "not a compound file at all");
