@@ -69,8 +69,8 @@ private:
 };
 
 HRESULT Parser::parse(std::unique_ptr<CfbEntry>& root) {
-    for (HRESULT (Parser::*step)() : {&Parser::readHeader, &Parser::readFat, &Parser::readDirectory,
-                                      &Parser::readMiniStream}) {
+    for (HRESULT (Parser::*step)() :
+         {&Parser::readHeader, &Parser::readFat, &Parser::readDirectory, &Parser::readMiniStream}) {
         const HRESULT result = (this->*step)();
         if (failed(result)) {
             return result;
@@ -147,7 +147,8 @@ HRESULT Parser::readFat() {
         return STG_E_DOCFILECORRUPT;
     }
     const std::uint32_t perSector = m_sectorSize / 4;
-    m_fat.reserve(std::min<std::size_t>(static_cast<std::size_t>(m_fatSectorCount) * perSector, m_sectorCount));
+    m_fat.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(m_fatSectorCount) * perSector, m_sectorCount));
     for (std::uint32_t fatIndex : fatSectors) {
         if (fatIndex >= m_sectorCount || m_claimedSectors[fatIndex]) {
             return STG_E_DOCFILECORRUPT;

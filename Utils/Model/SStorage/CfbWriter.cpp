@@ -148,9 +148,8 @@ std::vector<std::uint8_t> Writer::write() {
     std::uint32_t fatSectors = 1;
     std::uint32_t difatSectors = 0;
     for (;;) {
-        difatSectors = fatSectors > headerDifatCount
-                           ? sectorsFor(fatSectors - headerDifatCount, idsPerDifatSector)
-                           : 0;
+        difatSectors =
+            fatSectors > headerDifatCount ? sectorsFor(fatSectors - headerDifatCount, idsPerDifatSector) : 0;
         if (static_cast<std::uint64_t>(dataSectors) + fatSectors + difatSectors <=
             static_cast<std::uint64_t>(fatSectors) * idsPerSector) {
             break;
@@ -187,7 +186,9 @@ std::vector<std::uint8_t> Writer::write() {
     }
 
     std::vector<std::uint8_t> file((static_cast<std::size_t>(totalSectors) + 1) * sectorSize, 0);
-    auto sector = [&file](std::uint32_t index) { return file.data() + (static_cast<std::size_t>(index) + 1) * sectorSize; };
+    auto sector = [&file](std::uint32_t index) {
+        return file.data() + (static_cast<std::size_t>(index) + 1) * sectorSize;
+    };
 
     std::uint8_t* h = file.data();
     std::memcpy(h, signature, sizeof(signature));
@@ -209,7 +210,8 @@ std::vector<std::uint8_t> Writer::write() {
     for (std::uint32_t d = 0; d < difatSectors; ++d) {
         std::uint8_t* s = sector(firstDifat + d);
         for (std::uint32_t i = 0; i < idsPerDifatSector; ++i) {
-            const std::uint64_t fatIndex = headerDifatCount + static_cast<std::uint64_t>(d) * idsPerDifatSector + i;
+            const std::uint64_t fatIndex =
+                headerDifatCount + static_cast<std::uint64_t>(d) * idsPerDifatSector + i;
             writeU32(s + 4 * i, fatIndex < fatSectors ? static_cast<std::uint32_t>(fatIndex) : freeSector);
         }
         writeU32(s + 4 * idsPerDifatSector, d + 1 < difatSectors ? firstDifat + d + 1 : endOfChain);
@@ -219,7 +221,8 @@ std::vector<std::uint8_t> Writer::write() {
     }
 
     std::uint8_t* directory = sector(firstDirectory);
-    const std::size_t directorySlots = static_cast<std::size_t>(directorySectors) * sectorSize / directoryEntrySize;
+    const std::size_t directorySlots =
+        static_cast<std::size_t>(directorySectors) * sectorSize / directoryEntrySize;
     for (std::size_t i = 0; i < directorySlots; ++i) {
         std::uint8_t* out = directory + i * directoryEntrySize;
         if (i < m_slots.size()) {

@@ -4,40 +4,40 @@
 #include "Utils/Model/SStorage/CfbReader.h"
 #include "Utils/Model/SStorage/CfbWriter.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <limits>
-#include <random>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 HRESULT resultFromErrno(int error) {
     switch (error) {
-    case ENOENT:
-        return STG_E_FILENOTFOUND;
-    case ENOTDIR:
-        return STG_E_PATHNOTFOUND;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return STG_E_ACCESSDENIED;
-    case EEXIST:
-        return STG_E_FILEALREADYEXISTS;
-    case ENOSPC:
-    case EDQUOT:
-        return STG_E_MEDIUMFULL;
-    case ENOMEM:
-        return STG_E_INSUFFICIENTMEMORY;
-    case EWOULDBLOCK:
-        return STG_E_SHAREVIOLATION;
-    default:
-        return STG_E_WRITEFAULT;
+        case ENOENT:
+            return STG_E_FILENOTFOUND;
+        case ENOTDIR:
+            return STG_E_PATHNOTFOUND;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+            return STG_E_ACCESSDENIED;
+        case EEXIST:
+            return STG_E_FILEALREADYEXISTS;
+        case ENOSPC:
+        case EDQUOT:
+            return STG_E_MEDIUMFULL;
+        case ENOMEM:
+            return STG_E_INSUFFICIENTMEMORY;
+        case EWOULDBLOCK:
+            return STG_E_SHAREVIOLATION;
+        default:
+            return STG_E_WRITEFAULT;
     }
 }
 
@@ -106,7 +106,8 @@ CompoundFile::~CompoundFile() {
     }
 }
 
-HRESULT CompoundFile::writeTemporary(const std::string& path, const CfbEntry& root, int& fd, std::string& tempPath) {
+HRESULT CompoundFile::writeTemporary(const std::string& path, const CfbEntry& root, int& fd,
+                                     std::string& tempPath) {
     // A name of our own with O_EXCL rather than mkstemp: the new file gets the usual
     // permissions (0666 under the umask) instead of mkstemp's 0600.
     std::random_device random;

@@ -35,7 +35,8 @@ private:
     CompoundFile(std::string path, int lockedFd, bool readOnly, std::unique_ptr<CfbEntry> root);
     // Writes the tree to a new locked temporary file beside the target; gives its
     // descriptor and name.
-    static HRESULT writeTemporary(const std::string& path, const CfbEntry& root, int& fd, std::string& tempPath);
+    static HRESULT writeTemporary(const std::string& path, const CfbEntry& root, int& fd,
+                                  std::string& tempPath);
 
     std::string m_path;
     int m_fd = -1;

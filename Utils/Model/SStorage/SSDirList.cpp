@@ -13,6 +13,7 @@ std::size_t SSDirList::getEntryCount(std::uint32_t type) const {
 }
 
 const InternationalString* SSDirList::getFirstEntryName(std::uint32_t type) const {
-    const auto it = std::find_if(m_list.begin(), m_list.end(), [type](const auto& info) { return info->type == type; });
+    const auto it =
+        std::find_if(m_list.begin(), m_list.end(), [type](const auto& info) { return info->type == type; });
     return it == m_list.end() ? nullptr : &(*it)->name;
 }

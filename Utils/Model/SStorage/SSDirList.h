@@ -36,10 +36,14 @@ public:
     const EntryList& getList() const { return m_list; }
 
     // True when a stream has exactly this name (case-sensitive).
-    bool doesFileExist(const InternationalString& name) const { return doesEntryExist(name, SSFileInfo::typeStream); }
+    bool doesFileExist(const InternationalString& name) const {
+        return doesEntryExist(name, SSFileInfo::typeStream);
+    }
     std::size_t getSubDirectoryCount() const { return getEntryCount(SSFileInfo::typeStorage); }
     // The name of the first storage, or null when there is none.
-    const InternationalString* getFirstDirectoryName() const { return getFirstEntryName(SSFileInfo::typeStorage); }
+    const InternationalString* getFirstDirectoryName() const {
+        return getFirstEntryName(SSFileInfo::typeStorage);
+    }
 
 private:
     bool doesEntryExist(const InternationalString& name, std::uint32_t type) const;

@@ -78,7 +78,8 @@ HRESULT SSOpenFile::writeFile(const SendStream& sendStream, std::uint32_t& writt
     if (stream->data.size() < end) {
         stream->data.resize(static_cast<std::size_t>(end), 0);
     }
-    std::memcpy(stream->data.data() + m_ioPosition, sendStream.getRawDataPtr(), static_cast<std::size_t>(count));
+    std::memcpy(stream->data.data() + m_ioPosition, sendStream.getRawDataPtr(),
+                static_cast<std::size_t>(count));
     result = m_owner->commitChange();
     if (failed(result)) {
         return result;
@@ -96,23 +97,23 @@ HRESULT SSOpenFile::getIOPosition(std::uint32_t& position) const {
 HRESULT SSOpenFile::setIOPosition(int origin, std::int32_t offset) {
     std::int64_t base = 0;
     switch (origin) {
-    case 0:
-        break;
-    case 1:
-        base = m_ioPosition;
-        break;
-    case 2: {
-        std::uint32_t size = 0;
-        const HRESULT result = getSize(size);
-        if (failed(result)) {
-            return result;
+        case 0:
+            break;
+        case 1:
+            base = m_ioPosition;
+            break;
+        case 2: {
+            std::uint32_t size = 0;
+            const HRESULT result = getSize(size);
+            if (failed(result)) {
+                return result;
+            }
+            base = size;
+            break;
         }
-        base = size;
-        break;
-    }
-    default:
-        VAssertDoAssertion(u"SSOpenFile::setIOPosition", __LINE__, "false");
-        return E_FAIL;
+        default:
+            VAssertDoAssertion(u"SSOpenFile::setIOPosition", __LINE__, "false");
+            return E_FAIL;
     }
     const std::int64_t position = base + offset;
     if (position < 0 || position > std::numeric_limits<std::uint32_t>::max()) {

@@ -35,8 +35,9 @@ SSSendStream::~SSSendStream() {
         // A destructor cannot raise; the lost bytes must at least be on record.
         static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"SSSendStream");
         if (logger->isErrorEnabled()) {
-            logger->logEvent(VLogger::Error, u"SSSendStream::~SSSendStream", __LINE__,
-                             InternationalString(u"Unable to write the stream: ") + exception.getMessageAsString());
+            logger->logEvent(
+                VLogger::Error, u"SSSendStream::~SSSendStream", __LINE__,
+                InternationalString(u"Unable to write the stream: ") + exception.getMessageAsString());
         }
     }
 }

@@ -3,7 +3,8 @@
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 
 SSStreamException::SSStreamException(HRESULT result)
-    : BaseException(formatString(u"Structured Storage Stream Exception. HRESULT = %d", result)), m_result(result) {}
+    : BaseException(formatString(u"Structured Storage Stream Exception. HRESULT = %d", result)),
+      m_result(result) {}
 
 SSStreamException::~SSStreamException() = default;
 

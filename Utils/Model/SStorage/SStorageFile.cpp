@@ -20,7 +20,8 @@ bool hasSeparator(const InternationalString& name) {
 
 SStorageFile::SStorageFile(const InternationalString& systemFile) : m_currentPath(u"\\") {
     if (systemFile.size() > maxPathLength) {
-        VAssertDoAssertion(u"SStorageFile::SStorageFile", __LINE__, "INTERNATIONAL_STRLEN(systemFile) < MAX_PATH");
+        VAssertDoAssertion(u"SStorageFile::SStorageFile", __LINE__,
+                           "INTERNATIONAL_STRLEN(systemFile) < MAX_PATH");
     }
     m_systemFile = systemFile;
 }
@@ -43,22 +44,22 @@ HRESULT SStorageFile::open(int openType) {
     HRESULT result = E_FAIL;
     std::uint32_t mode = STGM_SHARE_EXCLUSIVE | STGM_READWRITE;
     switch (openType) {
-    case createNew:
-        result = CompoundFile::create(path, CompoundFile::CreateMode::failIfExists, m_root);
-        break;
-    case createReplace:
-        result = CompoundFile::create(path, CompoundFile::CreateMode::replace, m_root);
-        break;
-    case openExisting:
-        result = CompoundFile::open(path, false, m_root);
-        if (result == STG_E_ACCESSDENIED) {
-            mode = STGM_SHARE_EXCLUSIVE | STGM_READ;
-            result = CompoundFile::open(path, true, m_root);
-        }
-        break;
-    default:
-        VAssertDoAssertion(u"SStorageFile::open", __LINE__, "false");
-        return E_FAIL;
+        case createNew:
+            result = CompoundFile::create(path, CompoundFile::CreateMode::failIfExists, m_root);
+            break;
+        case createReplace:
+            result = CompoundFile::create(path, CompoundFile::CreateMode::replace, m_root);
+            break;
+        case openExisting:
+            result = CompoundFile::open(path, false, m_root);
+            if (result == STG_E_ACCESSDENIED) {
+                mode = STGM_SHARE_EXCLUSIVE | STGM_READ;
+                result = CompoundFile::open(path, true, m_root);
+            }
+            break;
+        default:
+            VAssertDoAssertion(u"SStorageFile::open", __LINE__, "false");
+            return E_FAIL;
     }
     if (succeeded(result)) {
         m_openMode = mode;
@@ -68,7 +69,8 @@ HRESULT SStorageFile::open(int openType) {
 
 HRESULT SStorageFile::setCurrentDirectory(const InternationalString& path) {
     if (path.size() > maxPathLength) {
-        VAssertDoAssertion(u"SStorageFile::setCurrentDirectory", __LINE__, "INTERNATIONAL_STRLEN(path) < MAX_PATH");
+        VAssertDoAssertion(u"SStorageFile::setCurrentDirectory", __LINE__,
+                           "INTERNATIONAL_STRLEN(path) < MAX_PATH");
     }
     InternationalString rest = path;
     if (rest.empty() || rest.back() != separator) {
@@ -107,7 +109,8 @@ HRESULT SStorageFile::setCurrentDirectory(const InternationalString& path) {
     return opened;
 }
 
-HRESULT SStorageFile::createFile(const InternationalString& name, int openType, std::unique_ptr<SSOpenFile>& out) {
+HRESULT SStorageFile::createFile(const InternationalString& name, int openType,
+                                 std::unique_ptr<SSOpenFile>& out) {
     out.reset();
     if (hasSeparator(name)) {
         VAssertDoAssertion(u"SStorageFile::createFile", __LINE__, "wcschr(pName, L'\\\\') == NULL");
@@ -173,7 +176,8 @@ HRESULT SStorageFile::renameFile(const InternationalString& oldName, const Inter
     return renameElement(oldName, newName);
 }
 
-HRESULT SStorageFile::renameDirectory(const InternationalString& oldName, const InternationalString& newName) {
+HRESULT SStorageFile::renameDirectory(const InternationalString& oldName,
+                                      const InternationalString& newName) {
     return renameElement(oldName, newName);
 }
 

@@ -21,9 +21,9 @@ class SSOpenFile;
 class SStorageFile {
 public:
     // Open types of open() and createFile().
-    static constexpr int createNew = 1;       // fail when it exists
-    static constexpr int createReplace = 2;   // replace an existing one
-    static constexpr int openExisting = 3;    // open an existing one
+    static constexpr int createNew = 1;      // fail when it exists
+    static constexpr int createReplace = 2;  // replace an existing one
+    static constexpr int openExisting = 3;   // open an existing one
 
     // Access flags of the open mode.
     static constexpr std::uint32_t STGM_READ = 0x00;

@@ -6,7 +6,9 @@
 // HRESULT form (negative on failure), so that callers and stored logs keep their meaning.
 using HRESULT = std::int32_t;
 
-constexpr HRESULT makeStorageResult(std::uint32_t code) { return static_cast<HRESULT>(code); }
+constexpr HRESULT makeStorageResult(std::uint32_t code) {
+    return static_cast<HRESULT>(code);
+}
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;
@@ -30,5 +32,9 @@ inline constexpr HRESULT STG_E_INVALIDNAME = makeStorageResult(0x800300FCU);
 inline constexpr HRESULT STG_E_DOCFILECORRUPT = makeStorageResult(0x80030109U);
 inline constexpr HRESULT STG_E_DOCFILETOOLARGE = makeStorageResult(0x80030111U);
 
-constexpr bool succeeded(HRESULT result) { return result >= 0; }
-constexpr bool failed(HRESULT result) { return result < 0; }
+constexpr bool succeeded(HRESULT result) {
+    return result >= 0;
+}
+constexpr bool failed(HRESULT result) {
+    return result < 0;
+}

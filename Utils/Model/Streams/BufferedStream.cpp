@@ -137,23 +137,23 @@ void BufferedStream::peekData(void* out, std::uint32_t n) const {
     // Primitives are read one by one in long runs: copies of their fixed sizes are
     // inlined instead of going through the library call.
     switch (n) {
-    case 0:
-        break;
-    case 1:
-        *static_cast<std::uint8_t*>(out) = *first;
-        break;
-    case 2:
-        std::memcpy(out, first, 2);
-        break;
-    case 4:
-        std::memcpy(out, first, 4);
-        break;
-    case 8:
-        std::memcpy(out, first, 8);
-        break;
-    default:
-        std::memcpy(out, first, n);
-        break;
+        case 0:
+            break;
+        case 1:
+            *static_cast<std::uint8_t*>(out) = *first;
+            break;
+        case 2:
+            std::memcpy(out, first, 2);
+            break;
+        case 4:
+            std::memcpy(out, first, 4);
+            break;
+        case 8:
+            std::memcpy(out, first, 8);
+            break;
+        default:
+            std::memcpy(out, first, n);
+            break;
     }
 }
 

@@ -36,7 +36,8 @@ void DelegateStream::changeDelegate(VStream* delegate, bool owns) {
     }
     m_ownedDelegate.reset(owns ? delegate : nullptr);
     m_delegate = delegate;
-    m_plainBuffer = typeid(*delegate) == typeid(BufferedStream) ? static_cast<BufferedStream*>(delegate) : nullptr;
+    m_plainBuffer =
+        typeid(*delegate) == typeid(BufferedStream) ? static_cast<BufferedStream*>(delegate) : nullptr;
 }
 
 void DelegateStream::changeDelegate(std::unique_ptr<VStream> delegate) {
@@ -44,19 +45,33 @@ void DelegateStream::changeDelegate(std::unique_ptr<VStream> delegate) {
     changeDelegate(raw, true);
 }
 
-std::int32_t DelegateStream::getSize() const { return m_delegate->getSize(); }
+std::int32_t DelegateStream::getSize() const {
+    return m_delegate->getSize();
+}
 
-StreamBytesPtr DelegateStream::getData(std::int32_t n, bool remove) { return m_delegate->getData(n, remove); }
+StreamBytesPtr DelegateStream::getData(std::int32_t n, bool remove) {
+    return m_delegate->getData(n, remove);
+}
 
-const std::uint8_t* DelegateStream::getRawDataPtr() const { return m_delegate->getRawDataPtr(); }
+const std::uint8_t* DelegateStream::getRawDataPtr() const {
+    return m_delegate->getRawDataPtr();
+}
 
-void DelegateStream::clear() { m_delegate->clear(); }
+void DelegateStream::clear() {
+    m_delegate->clear();
+}
 
-void DelegateStream::transferFrom(VStream& other, std::int32_t n) { transferUsingOwnSlots(other, n); }
+void DelegateStream::transferFrom(VStream& other, std::int32_t n) {
+    transferUsingOwnSlots(other, n);
+}
 
-void DelegateStream::appendStream(const VStream& other, std::int32_t n) { appendStreamUsingOwnSlots(other, n); }
+void DelegateStream::appendStream(const VStream& other, std::int32_t n) {
+    appendStreamUsingOwnSlots(other, n);
+}
 
-void DelegateStream::appendData(const void* bytes, std::uint32_t n) { m_delegate->appendData(bytes, n); }
+void DelegateStream::appendData(const void* bytes, std::uint32_t n) {
+    m_delegate->appendData(bytes, n);
+}
 
 void DelegateStream::appendData(const StreamBytes& bytes) {
     // Through this stream's own slot, so that a subclass's override of it applies.
@@ -65,10 +80,18 @@ void DelegateStream::appendData(const StreamBytes& bytes) {
     }
 }
 
-void DelegateStream::skipData(std::int32_t n) { m_delegate->skipData(n); }
+void DelegateStream::skipData(std::int32_t n) {
+    m_delegate->skipData(n);
+}
 
-void DelegateStream::peekData(void* out, std::uint32_t n) const { m_delegate->peekData(out, n); }
+void DelegateStream::peekData(void* out, std::uint32_t n) const {
+    m_delegate->peekData(out, n);
+}
 
-void DelegateStream::lock() { m_delegate->lock(); }
+void DelegateStream::lock() {
+    m_delegate->lock();
+}
 
-std::int32_t DelegateStream::clearLock() { return m_delegate->clearLock(); }
+std::int32_t DelegateStream::clearLock() {
+    return m_delegate->clearLock();
+}

@@ -30,7 +30,8 @@ void SendStream::appendPrimitive(const void* value, std::int32_t size) {
 
 void SendStream::writeAString(const InternationalString& text) {
     const bool wide = !StreamText::isNarrowable(text);
-    const std::string bytes = StreamText::toNarrowBytes(wide ? text.substr(0, fittingUnits(text, maxCount / 2)) : text);
+    const std::string bytes =
+        StreamText::toNarrowBytes(wide ? text.substr(0, fittingUnits(text, maxCount / 2)) : text);
     // A longer text is cut to what the 16-bit count can say, not wrapped around it.
     const auto count = static_cast<std::uint16_t>(std::min<std::size_t>(bytes.size(), maxCount));
     *this << count;

@@ -42,7 +42,8 @@ InternationalString fromPath(const fs::path& path) {
     throw markThrowPoint(ZipException(message, componentError), u"VZip.cpp", line);
 }
 
-InternationalString entryText(ZipText text, const InternationalString& name, const InternationalString& archive) {
+InternationalString entryText(ZipText text, const InternationalString& name,
+                              const InternationalString& archive) {
     return InternationalMsg(static_cast<std::int32_t>(text), name, archive).getString();
 }
 
@@ -69,18 +70,18 @@ VZip::~VZip() {
 void VZip::open(const InternationalString& archivePath, OpenMode mode) {
     ZipArchive::Mode componentMode = ZipArchive::Mode::readOnly;
     switch (mode) {
-    case openExisting:
-        componentMode = ZipArchive::Mode::readWrite;
-        break;
-    case openReadOnly:
-        componentMode = ZipArchive::Mode::readOnly;
-        break;
-    case createNew:
-        componentMode = ZipArchive::Mode::create;
-        break;
-    default:
-        VAssertDoAssertion(u"VZip::open", __LINE__, "false");
-        return;
+        case openExisting:
+            componentMode = ZipArchive::Mode::readWrite;
+            break;
+        case openReadOnly:
+            componentMode = ZipArchive::Mode::readOnly;
+            break;
+        case createNew:
+            componentMode = ZipArchive::Mode::create;
+            break;
+        default:
+            VAssertDoAssertion(u"VZip::open", __LINE__, "false");
+            return;
     }
     // An archive still open is written first rather than dropped with its additions.
     close();
@@ -98,7 +99,8 @@ void VZip::close() {
     }
     if (!m_pArchive->close()) {
         const InternationalString path = getArchivePath();
-        raise(entryText(unableToAdd, fromPath(toPath(path).filename()), path), m_pArchive->lastError(), __LINE__);
+        raise(entryText(unableToAdd, fromPath(toPath(path).filename()), path), m_pArchive->lastError(),
+              __LINE__);
     }
 }
 
@@ -126,7 +128,8 @@ bool VZip::addNewFile(const InternationalString& path) {
     std::error_code error;
     const fs::path file = toPath(path);
     if (!fs::is_regular_file(file, error)) {
-        raise(InternationalMsg(static_cast<std::int32_t>(fileNotFound), path).getString(), std::nullopt, __LINE__);
+        raise(InternationalMsg(static_cast<std::int32_t>(fileNotFound), path).getString(), std::nullopt,
+              __LINE__);
     }
     const std::uint64_t size = fs::file_size(file, error);
     if (!m_pArchive->addFile(file.filename().string(), file.string(), error ? 0 : size)) {
@@ -146,7 +149,8 @@ void VZip::writeFileToFile(const InternationalString& path, const InternationalS
     std::error_code error;
     const std::uint64_t size = fs::file_size(toPath(path), error);
     if (error || name.empty() || !m_pArchive->addFile(name, path.toUtf8(), size)) {
-        raise(entryText(unableToExtract, path, getArchivePath()), error ? std::nullopt : std::optional<int>(m_pArchive->lastError()), __LINE__);
+        raise(entryText(unableToExtract, path, getArchivePath()),
+              error ? std::nullopt : std::optional<int>(m_pArchive->lastError()), __LINE__);
     }
 }
 
@@ -169,8 +173,9 @@ void VZip::writeBufferToFile(const char16_t* name, const std::vector<std::uint8_
     }
     if (!m_pArchive->addBuffer(entryName.toUtf8(), bytes)) {
         const int error = m_pArchive->lastError();
-        raise(entryText(error == ZIP_ER_EXISTS ? unableToExtract : unableToCreate, entryName, getArchivePath()), error,
-              __LINE__);
+        raise(
+            entryText(error == ZIP_ER_EXISTS ? unableToExtract : unableToCreate, entryName, getArchivePath()),
+            error, __LINE__);
     }
 }
 
@@ -187,10 +192,11 @@ void VZip::extractFileToBuffer(const InternationalString& name, std::vector<std:
     }
     bytes.clear();
     bytes.reserve(static_cast<std::size_t>(info.size));
-    const bool read = m_pArchive->readEntry(*index, info.size, [&bytes](const std::uint8_t* data, std::size_t count) {
-        bytes.insert(bytes.end(), data, data + count);
-        return true;
-    });
+    const bool read =
+        m_pArchive->readEntry(*index, info.size, [&bytes](const std::uint8_t* data, std::size_t count) {
+            bytes.insert(bytes.end(), data, data + count);
+            return true;
+        });
     if (!read) {
         bytes.clear();
         raise(entryText(unableToExtract, name, getArchivePath()), m_pArchive->lastError(), __LINE__);
@@ -261,7 +267,8 @@ void VZip::extractAllFilesToDirectory(const InternationalString& targetDirectory
     for (std::int64_t i = 0; i < count; ++i) {
         ZipArchive::EntryInfo info;
         if (!m_pArchive->describe(static_cast<std::uint64_t>(i), info)) {
-            VAssertDoAssertion(u"VZip::extractAllFilesToDirectory", __LINE__, "m_pArchive->GetFileInfo( header, indexes[i] )");
+            VAssertDoAssertion(u"VZip::extractAllFilesToDirectory", __LINE__,
+                               "m_pArchive->GetFileInfo( header, indexes[i] )");
             continue;
         }
         const InternationalString name = InternationalString::fromUtf8(info.name);

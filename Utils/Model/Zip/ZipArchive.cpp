@@ -36,15 +36,15 @@ bool ZipArchive::open(const std::string& path, Mode mode) {
     discard();
     int flags = 0;
     switch (mode) {
-    case Mode::readWrite:
-        flags = 0;
-        break;
-    case Mode::readOnly:
-        flags = ZIP_RDONLY;
-        break;
-    case Mode::create:
-        flags = ZIP_CREATE | ZIP_TRUNCATE;
-        break;
+        case Mode::readWrite:
+            flags = 0;
+            break;
+        case Mode::readOnly:
+            flags = ZIP_RDONLY;
+            break;
+        case Mode::create:
+            flags = ZIP_CREATE | ZIP_TRUNCATE;
+            break;
     }
     int error = 0;
     m_zip = zip_open(path.c_str(), flags, &error);
@@ -136,7 +136,8 @@ bool ZipArchive::describe(std::uint64_t index, EntryInfo& info) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     info.isSymbolicLink = false;
-    if (zip_file_get_external_attributes(m_zip, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX) {
+    if (zip_file_get_external_attributes(m_zip, index, 0, &system, &attributes) == 0 &&
+        system == ZIP_OPSYS_UNIX) {
         info.isSymbolicLink = ((attributes >> 16) & S_IFMT) == S_IFLNK;
     }
     return true;

@@ -55,8 +55,8 @@ public:
     bool readEntry(std::uint64_t index, std::uint64_t size, Reader&& reader);
 
 private:
-    bool readEntryChunks(std::uint64_t index, std::uint64_t size, bool (*sink)(void*, const std::uint8_t*, std::size_t),
-                         void* context);
+    bool readEntryChunks(std::uint64_t index, std::uint64_t size,
+                         bool (*sink)(void*, const std::uint8_t*, std::size_t), void* context);
     bool fail(int error);
     bool addSource(const std::string& name, void* source, std::uint64_t size);
 

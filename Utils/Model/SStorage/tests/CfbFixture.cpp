@@ -27,7 +27,8 @@ CfbFixture::CfbFixture(int version, std::vector<CfbFixtureStream> streams)
             const auto count = static_cast<std::uint32_t>((s.data.size() + 63) / 64);
             starts.push_back(count == 0 ? endOfChain : static_cast<std::uint32_t>(miniFat.size()));
             for (std::uint32_t i = 0; i < count; ++i) {
-                miniFat.push_back(i + 1 < count ? static_cast<std::uint32_t>(miniFat.size()) + 1 : endOfChain);
+                miniFat.push_back(i + 1 < count ? static_cast<std::uint32_t>(miniFat.size()) + 1
+                                                : endOfChain);
             }
             std::vector<std::uint8_t> padded = s.data;
             padded.resize(count * 64, 0);
@@ -92,13 +93,14 @@ CfbFixture::CfbFixture(int version, std::vector<CfbFixtureStream> streams)
     std::memcpy(bytes.data() + sectorOffset(3), miniStream.data(), miniStream.size());
     for (std::size_t k = 0; k < streams.size(); ++k) {
         if (streams[k].data.size() >= 4096) {
-            std::memcpy(bytes.data() + sectorOffset(starts[k]), streams[k].data.data(), streams[k].data.size());
+            std::memcpy(bytes.data() + sectorOffset(starts[k]), streams[k].data.data(),
+                        streams[k].data.size());
         }
     }
 
     const std::size_t entryCount = ss / 128;
-    auto writeEntry = [&](std::uint32_t id, const std::u16string& name, std::uint8_t type, std::uint32_t right,
-                          std::uint32_t child, std::uint32_t start, std::uint64_t size) {
+    auto writeEntry = [&](std::uint32_t id, const std::u16string& name, std::uint8_t type,
+                          std::uint32_t right, std::uint32_t child, std::uint32_t start, std::uint64_t size) {
         const std::size_t e = directoryEntryOffset(id);
         for (std::size_t i = 0; i < name.size(); ++i) {
             bytes[e + 2 * i] = static_cast<std::uint8_t>(name[i]);
@@ -118,8 +120,8 @@ CfbFixture::CfbFixture(int version, std::vector<CfbFixtureStream> streams)
                miniStream.empty() ? endOfChain : 3, miniStream.size());
     for (std::size_t k = 0; k < streams.size(); ++k) {
         const auto id = static_cast<std::uint32_t>(k + 1);
-        writeEntry(id, streams[k].name, 2, k + 1 < streams.size() ? id + 1 : 0xFFFFFFFF, 0xFFFFFFFF, starts[k],
-                   streams[k].data.size());
+        writeEntry(id, streams[k].name, 2, k + 1 < streams.size() ? id + 1 : 0xFFFFFFFF, 0xFFFFFFFF,
+                   starts[k], streams[k].data.size());
     }
     for (std::size_t id = streams.size() + 1; id < entryCount; ++id) {
         const std::size_t e = directoryEntryOffset(static_cast<std::uint32_t>(id));

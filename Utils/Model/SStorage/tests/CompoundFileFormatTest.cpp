@@ -96,8 +96,8 @@ TEST(CompoundFileFormat, WrittenFilesReadBackWithAnIndependentReader) {
                            std::to_string(crc32Of(exactCutoff)) + "\n" + "Model/b 63 " +
                            std::to_string(crc32Of(pattern(63, 4))) + "\n";
     for (int i = 0; i < 20; ++i) {
-        expected += "Model/s" + std::string(1, static_cast<char>('a' + i)) + " " + std::to_string(65 + i) + " " +
-                    std::to_string(crc32Of(pattern(65 + i, 5))) + "\n";
+        expected += "Model/s" + std::string(1, static_cast<char>('a' + i)) + " " + std::to_string(65 + i) +
+                    " " + std::to_string(crc32Of(pattern(65 + i, 5))) + "\n";
     }
     expected += "empty 0 0\n";
     EXPECT_EQ(listWithOlefile(file), expected);
@@ -128,8 +128,8 @@ TEST(CompoundFileFormat, LargeFilesUseTheDifatAndStayReadable) {
 TEST(CompoundFileFormat, ReadsHandBuiltVersion3And4Files) {
     for (int version : {3, 4}) {
         SCOPED_TRACE(version);
-        const CfbFixture fixture(version, {{u"A", pattern(10, 1)}, {u"Info", pattern(200, 2)},
-                                           {u"EventLog", pattern(5000, 3)}});
+        const CfbFixture fixture(
+            version, {{u"A", pattern(10, 1)}, {u"Info", pattern(200, 2)}, {u"EventLog", pattern(5000, 3)}});
         std::unique_ptr<CfbEntry> root;
         ASSERT_EQ(Cfb::readCompoundFile(fixture.bytes, root), S_OK);
         ASSERT_EQ(root->children().size(), 3U);
@@ -150,9 +150,12 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
         {"not a compound file", [](CfbFixture& f) { f.bytes[0] = 'X'; }, STG_E_FILEALREADYEXISTS},
         {"sector shift of another version", [](CfbFixture& f) { f.bytes[30] = 12; }, STG_E_INVALIDHEADER},
         {"FAT sector beyond the file", [](CfbFixture& f) { f.putU32(76, 5000); }, STG_E_DOCFILECORRUPT},
-        {"more FAT sectors than the file has", [](CfbFixture& f) { f.putU32(44, 100000); }, STG_E_DOCFILECORRUPT},
-        {"directory chain in a cycle", [](CfbFixture& f) { f.putU32(f.sectorOffset(0) + 4, 1); }, STG_E_DOCFILECORRUPT},
-        {"directory start beyond the file", [](CfbFixture& f) { f.putU32(48, 0x7FFFFFFF); }, STG_E_DOCFILECORRUPT},
+        {"more FAT sectors than the file has", [](CfbFixture& f) { f.putU32(44, 100000); },
+         STG_E_DOCFILECORRUPT},
+        {"directory chain in a cycle", [](CfbFixture& f) { f.putU32(f.sectorOffset(0) + 4, 1); },
+         STG_E_DOCFILECORRUPT},
+        {"directory start beyond the file", [](CfbFixture& f) { f.putU32(48, 0x7FFFFFFF); },
+         STG_E_DOCFILECORRUPT},
         {"stream chain beyond the file",
          [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(3) + 116, 900); }, STG_E_DOCFILECORRUPT},
         {"stream larger than its chain",
@@ -169,8 +172,8 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
          [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(0) + 116, 1); }, STG_E_DOCFILECORRUPT},
         {"sibling loop back to an earlier entry",
          [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(3) + 72, 1); }, STG_E_DOCFILECORRUPT},
-        {"child id beyond the directory",
-         [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(0) + 76, 77); }, STG_E_DOCFILECORRUPT},
+        {"child id beyond the directory", [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(0) + 76, 77); },
+         STG_E_DOCFILECORRUPT},
         {"name length past the field", [](CfbFixture& f) { f.bytes[f.directoryEntryOffset(1) + 64] = 66; },
          STG_E_DOCFILECORRUPT},
         {"name without its terminator",
@@ -182,8 +185,8 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
          STG_E_DOCFILECORRUPT},
         {"first entry is no root", [](CfbFixture& f) { f.bytes[f.directoryEntryOffset(0) + 66] = 1; },
          STG_E_DOCFILECORRUPT},
-        {"a stream that has children",
-         [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(1) + 76, 2); }, STG_E_DOCFILECORRUPT},
+        {"a stream that has children", [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(1) + 76, 2); },
+         STG_E_DOCFILECORRUPT},
         {"unallocated entry in the tree", [](CfbFixture& f) { f.bytes[f.directoryEntryOffset(2) + 66] = 0; },
          STG_E_DOCFILECORRUPT},
         {"file cut inside the header", [](CfbFixture& f) { f.bytes.resize(300); }, STG_E_FILEALREADYEXISTS},
@@ -191,7 +194,8 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
-        CfbFixture fixture(3, {{u"A", pattern(10, 1)}, {u"Info", pattern(200, 2)}, {u"EventLog", pattern(5000, 3)}});
+        CfbFixture fixture(
+            3, {{u"A", pattern(10, 1)}, {u"Info", pattern(200, 2)}, {u"EventLog", pattern(5000, 3)}});
         damage.apply(fixture);
         std::unique_ptr<CfbEntry> root;
         EXPECT_EQ(Cfb::readCompoundFile(fixture.bytes, root), damage.expected);
@@ -231,13 +235,15 @@ TEST(CompoundFileFormat, SiblingsFormValidRedBlackTrees) {
         SCOPED_TRACE(count);
         CfbEntry root(CfbEntry::Type::root, u"Root Entry");
         for (int i = 0; i < count; ++i) {
-            addStream(root, u"n" + std::u16string(static_cast<std::size_t>(i % 3 + 1), static_cast<char16_t>(u'A' + i)),
-                      {});
+            addStream(
+                root,
+                u"n" + std::u16string(static_cast<std::size_t>(i % 3 + 1), static_cast<char16_t>(u'A' + i)),
+                {});
         }
         const auto bytes = Cfb::writeCompoundFile(root);
         const std::size_t firstDirectory = bytes[48] | (bytes[49] << 8);
-        const std::vector<std::uint8_t> directory(bytes.begin() + static_cast<std::ptrdiff_t>((firstDirectory + 1) * 512),
-                                                  bytes.end());
+        const std::vector<std::uint8_t> directory(
+            bytes.begin() + static_cast<std::ptrdiff_t>((firstDirectory + 1) * 512), bytes.end());
         const std::uint8_t* rootEntry = directory.data();
         const std::uint32_t top = rootEntry[76] | (rootEntry[77] << 8);
         ASSERT_EQ(directory[top * 128 + 67], 1) << "the top of a sibling tree is black";

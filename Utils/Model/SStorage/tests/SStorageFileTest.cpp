@@ -22,7 +22,9 @@ using ::testing::ElementsAre;
 
 class SStorageFileTest : public ::testing::Test {
 protected:
-    InternationalString pathOf(const char* name) const { return InternationalString::fromUtf8((m_dir / name).string()); }
+    InternationalString pathOf(const char* name) const {
+        return InternationalString::fromUtf8((m_dir / name).string());
+    }
 
     // A new compound file with \A\Sub\ and a 10-byte stream \A\Data.
     std::unique_ptr<SStorageFile> makeSample(const char* name = "sample.stg") {
@@ -102,15 +104,18 @@ int checkReadOnlyOpen(const InternationalString& path) {
         return 2;
     }
     std::unique_ptr<SSOpenFile> openFile;
-    if (file.createFile(u"New", SStorageFile::createNew, openFile) != STG_E_ACCESSDENIED || openFile != nullptr) {
+    if (file.createFile(u"New", SStorageFile::createNew, openFile) != STG_E_ACCESSDENIED ||
+        openFile != nullptr) {
         return 3;
     }
     if (file.createFile(u"Data", SStorageFile::openExisting, openFile) != STG_E_FILENOTFOUND ||
-        file.setCurrentDirectory(u"A") != S_OK || file.createFile(u"Data", SStorageFile::openExisting, openFile) != S_OK) {
+        file.setCurrentDirectory(u"A") != S_OK ||
+        file.createFile(u"Data", SStorageFile::openExisting, openFile) != S_OK) {
         return 4;
     }
     std::uint32_t size = 0;
-    return openFile->getSize(size) == S_OK && size == 10U && openFile->setSize(2) == STG_E_ACCESSDENIED ? 0 : 5;
+    return openFile->getSize(size) == S_OK && size == 10U && openFile->setSize(2) == STG_E_ACCESSDENIED ? 0
+                                                                                                        : 5;
 }
 
 TEST_F(SStorageFileTest, ReadOnlyFileOpensReadOnly) {
@@ -276,7 +281,8 @@ TEST_F(SStorageFileTest, StreamsWriteOnceAndReadBack) {
         FAIL() << "a missing stream must raise";
     } catch (const SSStreamException& exception) {
         EXPECT_EQ(exception.getResult(), STG_E_FILENOTFOUND);
-        EXPECT_EQ(exception.getMessageAsString(), u"Structured Storage Stream Exception. HRESULT = -2147287038");
+        EXPECT_EQ(exception.getMessageAsString(),
+                  u"Structured Storage Stream Exception. HRESULT = -2147287038");
     }
 }
 
@@ -292,7 +298,8 @@ TEST_F(SStorageFileTest, AFailedWriteInTheDestructorIsLogged) {
     }
     const auto messages = capture.getMessages();
     ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0], u"Unable to write the stream: Structured Storage Stream Exception. HRESULT = -2147467259");
+    EXPECT_EQ(messages[0],
+              u"Unable to write the stream: Structured Storage Stream Exception. HRESULT = -2147467259");
 }
 
 TEST_F(SStorageFileTest, OpenFilesOutlivingTheirStorageFileFailCleanly) {

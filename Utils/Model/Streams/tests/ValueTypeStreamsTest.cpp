@@ -15,7 +15,8 @@ using ::testing::ElementsAre;
 TEST(ValueTypeStreams, VersionIsRotatedOnTheWire) {
     SendStream out;
     out << VersionType(5, 12, 0x0304) << TypeVer(0x0102, VersionType(1, 2, 3));
-    EXPECT_THAT(*out.getData(-1, false), ElementsAre(0x03, 0x0C, 0x05, 0x04, 0x02, 0x01, 0x00, 0x02, 0x01, 0x03));
+    EXPECT_THAT(*out.getData(-1, false),
+                ElementsAre(0x03, 0x0C, 0x05, 0x04, 0x02, 0x01, 0x00, 0x02, 0x01, 0x03));
     RecvStream in(out, -1);
     VersionType version;
     TypeVer typeVer;
@@ -55,9 +56,9 @@ TEST(ValueTypeStreams, DatesAndTheirDamagedForms) {
     const Case cases[] = {
         {{0x1F, 0x0C, 0x13, 0x00}, false},
         {{0x00, 0x00, 0x00, 0x00}, true},
-        {{0x1F, 0x02, 0x13, 0x00}, true},   // 31 February
-        {{0x01, 0x0D, 0x13, 0x00}, true},   // month 13
-        {{0x1F}, true},                     // the stream ends after the day
+        {{0x1F, 0x02, 0x13, 0x00}, true},  // 31 February
+        {{0x01, 0x0D, 0x13, 0x00}, true},  // month 13
+        {{0x1F}, true},                    // the stream ends after the day
     };
     for (const Case& c : cases) {
         RecvStream in(c.bytes);

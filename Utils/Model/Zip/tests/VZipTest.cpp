@@ -143,7 +143,8 @@ TEST_F(VZipTest, PasswordsUseTraditionalEncryptionBothWays) {
     }
     EXPECT_EQ(run("unzip -P 's3cr\xC3\xA9t' -p " + quoted(archive) + " diag.txt").output, "diagnostics");
     EXPECT_NE(run("unzip -P wrong -p " + quoted(archive) + " diag.txt").output, "diagnostics");
-    EXPECT_THAT(run("zipinfo -v " + quoted(archive)).output, HasSubstr("file security status:                           encrypted"));
+    EXPECT_THAT(run("zipinfo -v " + quoted(archive)).output,
+                HasSubstr("file security status:                           encrypted"));
 
     // An archive made by another tool with its traditional encryption reads back.
     orv::test::writeFileBytes(m_dir / "plain.txt", "from zip");
@@ -236,10 +237,14 @@ TEST_F(VZipTest, HostileEntriesStayOutOfOtherFolders) {
         "        z.writestr(name, 'owned')\n";
     orv::test::writeFileBytes(m_dir / "make.py", script);
     fs::create_directories(m_dir / "target");
-    for (const char* name : {"../escaped.txt", "/tmp/absolute-orv-test.txt", "a/../../escaped.txt", "..\\\\escaped.txt", "C:/x.txt"}) {
+    for (const char* name : {"../escaped.txt", "/tmp/absolute-orv-test.txt", "a/../../escaped.txt",
+                             "..\\\\escaped.txt", "C:/x.txt"}) {
         SCOPED_TRACE(name);
         fs::remove(archive);
-        ASSERT_EQ(run("/usr/bin/python3 " + quoted(m_dir / "make.py") + " " + quoted(archive) + " '" + name + "'").status, 0);
+        ASSERT_EQ(
+            run("/usr/bin/python3 " + quoted(m_dir / "make.py") + " " + quoted(archive) + " '" + name + "'")
+                .status,
+            0);
         VZip zip;
         zip.open(text(archive), VZip::openReadOnly);
         EXPECT_THAT(messageOf([&] { zip.extractAllFilesToDirectory(text(m_dir / "target"), nullptr); }),
@@ -265,7 +270,9 @@ TEST_F(VZipTest, HostileEntriesStayOutOfOtherFolders) {
     fs::create_directories(m_dir / "linked");
     fs::create_directory_symlink(m_dir / "elsewhere", m_dir / "linked" / "sub");
     fs::remove(archive);
-    ASSERT_EQ(run("/usr/bin/python3 " + quoted(m_dir / "make.py") + " " + quoted(archive) + " sub/file.txt").status, 0);
+    ASSERT_EQ(
+        run("/usr/bin/python3 " + quoted(m_dir / "make.py") + " " + quoted(archive) + " sub/file.txt").status,
+        0);
     VZip through;
     through.open(text(archive), VZip::openReadOnly);
     EXPECT_THAT(messageOf([&] { through.extractAllFilesToDirectory(text(m_dir / "linked"), nullptr); }),
@@ -284,8 +291,10 @@ TEST_F(VZipTest, DeclaredSizesAreCapped) {
     zip.open(text(archive), VZip::openReadOnly);
     zip.setMaxEntrySize(999);
     std::vector<std::uint8_t> bytes;
-    EXPECT_THAT(messageOf([&] { zip.extractFileToBuffer(u"big.bin", bytes); }), HasSubstr("Unable to extract"));
-    EXPECT_THAT(messageOf([&] { zip.extractFileToFile(u"big.bin", text(m_dir / "out")); }), HasSubstr("Unable to extract"));
+    EXPECT_THAT(messageOf([&] { zip.extractFileToBuffer(u"big.bin", bytes); }),
+                HasSubstr("Unable to extract"));
+    EXPECT_THAT(messageOf([&] { zip.extractFileToFile(u"big.bin", text(m_dir / "out")); }),
+                HasSubstr("Unable to extract"));
     EXPECT_FALSE(fs::exists(m_dir / "out" / "big.bin"));
     zip.setMaxEntrySize(1000);
     zip.extractFileToBuffer(u"big.bin", bytes);
