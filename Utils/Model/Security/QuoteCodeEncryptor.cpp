@@ -1,0 +1,108 @@
+#include "Utils/Model/Security/QuoteCodeEncryptor.h"
+
+#include "Utils/Model/Security/PasswordDigest.h"
+#include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+const char* const QuoteCodeEncryptor::defaultIssuingSecret = "ORV account recovery 2f6b1d";
+
+namespace {
+
+std::mutex& secretLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::string& issuingSecret() {
+    static std::string secret = QuoteCodeEncryptor::defaultIssuingSecret;
+    return secret;
+}
+
+InternationalString zeroPadded(std::uint32_t value, int width) {
+    std::u16string text(static_cast<std::size_t>(width), u'0');
+    for (int i = width - 1; i >= 0 && value > 0; --i) {
+        text[static_cast<std::size_t>(i)] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    }
+    return InternationalString(text);
+}
+
+}  // namespace
+
+void QuoteCodeEncryptor::setIssuingSecret(const std::string& secret) {
+    std::lock_guard<std::mutex> guard(secretLock());
+    issuingSecret() = secret;
+}
+
+std::string QuoteCodeEncryptor::getIssuingSecret() {
+    std::lock_guard<std::mutex> guard(secretLock());
+    return issuingSecret();
+}
+
+void QuoteCodeEncryptor::generateQuoteCode() {
+    PasswordDigest::ensureSodium();
+    m_quoteCode = zeroPadded(randombytes_uniform(100000000u), quoteCodeLength);
+}
+
+InternationalString QuoteCodeEncryptor::calculateRecoveryCode() const {
+    PasswordDigest::ensureSodium();
+    const std::string secret = getIssuingSecret();
+    std::string message;
+    for (char16_t unit : m_quoteCode) {
+        message.push_back(unit < 128 ? static_cast<char>(unit) : '?');
+    }
+    std::array<unsigned char, crypto_auth_hmacsha256_BYTES> mac{};
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(secret.data()), secret.size());
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    crypto_auth_hmacsha256_final(&state, mac.data());
+    const std::uint32_t value = (static_cast<std::uint32_t>(mac[0]) << 24) | (static_cast<std::uint32_t>(mac[1]) << 16) |
+                                (static_cast<std::uint32_t>(mac[2]) << 8) | mac[3];
+    return zeroPadded(value % 1000000u, recoveryCodeLength);
+}
+
+bool QuoteCodeEncryptor::validateRecoveryCode(const InternationalString& code) const {
+    const InternationalString expected = calculateRecoveryCode();
+    if (code.size() != expected.size()) {
+        return false;
+    }
+    return PasswordDigest::constantTimeEqual(reinterpret_cast<const unsigned char*>(code.data()),
+                                             reinterpret_cast<const unsigned char*>(expected.data()),
+                                             expected.size() * sizeof(char16_t));
+}
+
+const StringParamInfo& QuoteCodeEncryptor::getQuoteCodeStringParamInfo() {
+    static const StringParamInfo s_quoteCodeStringParamInfo(13, 0, 0, nullptr, false, false, 0, recoveryCodeLength,
+                                                            nullptr);
+    return s_quoteCodeStringParamInfo;
+}
+
+RecoveryAttemptLimiter::RecoveryAttemptLimiter()
+    : m_sleeper([](std::int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
+
+RecoveryAttemptLimiter::RecoveryAttemptLimiter(Sleeper sleeper) : m_sleeper(std::move(sleeper)) {}
+
+std::int64_t RecoveryAttemptLimiter::backOffMilliseconds(int failures) {
+    if (failures <= 0) {
+        return 0;
+    }
+    const int shift = std::min(failures - 1, 10);
+    return std::int64_t{1000} << shift;
+}
+
+bool RecoveryAttemptLimiter::recordFailureAndWait() {
+    ++m_failures;
+    if (isExhausted()) {
+        return false;
+    }
+    if (m_sleeper) {
+        m_sleeper(backOffMilliseconds(m_failures));
+    }
+    return true;
+}

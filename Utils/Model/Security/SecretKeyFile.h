@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Utils/Model/VParam/InternationalString.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// A random 32-byte key kept in a file that only its owner may read or write (0600),
+// created on first use in a folder that other users may not write to.
+class SecretKeyFile {
+public:
+    static constexpr std::size_t keyBytes = 32;
+    using Key = std::array<std::uint8_t, keyBytes>;
+
+    explicit SecretKeyFile(InternationalString path) : m_path(std::move(path)) {}
+
+    bool exists() const;
+    // The stored key; none when the file is missing, of another size, not a regular file,
+    // or readable by others (a key others could read protects nothing).
+    std::optional<Key> load() const;
+    // The stored key, or a new random key written to a new owner-only file.
+    std::optional<Key> loadOrCreate() const;
+
+    const InternationalString& getPath() const { return m_path; }
+
+    // Takes write permission for group and others off the folder when this process owns
+    // it; false when the folder stays writable by others.
+    static bool restrictFolder(const InternationalString& folder);
+
+private:
+    InternationalString m_path;
+};

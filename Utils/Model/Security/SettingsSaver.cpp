@@ -1,0 +1,30 @@
+#include "Utils/Model/Security/SettingsSaver.h"
+
+#include <mutex>
+
+namespace {
+std::mutex& saverLock() {
+    static std::mutex lock;
+    return lock;
+}
+SettingsSaver::SaveFunction& saver() {
+    static SettingsSaver::SaveFunction function;
+    return function;
+}
+}  // namespace
+
+void SettingsSaver::setSaveFunction(SaveFunction save) {
+    std::lock_guard<std::mutex> guard(saverLock());
+    saver() = std::move(save);
+}
+
+void SettingsSaver::saveSettingChanges() {
+    SaveFunction function;
+    {
+        std::lock_guard<std::mutex> guard(saverLock());
+        function = saver();
+    }
+    if (function) {
+        function();
+    }
+}
