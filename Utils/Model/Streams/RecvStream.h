@@ -84,3 +84,8 @@ private:
 
     std::int8_t m_isPlainRecvStream = -1;
 };
+
+// The free operators of the wire structures and the value types belong to the stream's
+// interface; they need only forward declarations.
+#include "Utils/Model/Streams/ValueTypeStreams.h"
+#include "Utils/Model/Streams/WireStructs.h"

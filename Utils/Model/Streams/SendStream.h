@@ -80,3 +80,8 @@ private:
         return *this;
     }
 };
+
+// The free operators of the wire structures and the value types belong to the stream's
+// interface; they need only forward declarations.
+#include "Utils/Model/Streams/ValueTypeStreams.h"
+#include "Utils/Model/Streams/WireStructs.h"
