@@ -5,13 +5,16 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <vector>
 
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
@@ -33,9 +36,17 @@ std::array<unsigned char, 4> toAddressBytes(std::int32_t value) {
             static_cast<unsigned char>(v >> 24)};
 }
 
+// inet_aton reads every form inet_addr reads (fewer than four parts, octal and hex parts),
+// so texts stored by earlier versions still read, but it tells a refused text apart from
+// 255.255.255.255 instead of turning it into that broadcast address.
+// inet_aton also takes anything after a blank ("10.0.0.1 junk"): texts with white space
+// are refused first, so nothing typed is silently dropped.
 bool parseAddress(const std::string& text, std::int32_t& value) {
     in_addr address{};
-    if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
+    const bool hasSpace = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+    if (hasSpace || inet_aton(text.c_str(), &address) == 0) {
         return false;
     }
     value = fromAddressBytes(reinterpret_cast<const unsigned char*>(&address.s_addr));
@@ -50,28 +61,85 @@ std::int32_t addressOf(const sockaddr* sa) {
     return fromAddressBytes(reinterpret_cast<const unsigned char*>(&in->sin_addr.s_addr));
 }
 
-// The default gateway of an interface from the kernel's routing table, or 0.
-std::int32_t gatewayOf(const std::string& interfaceName) {
-    std::ifstream routes("/proc/net/route");
+// One line of the kernel's IPv4 routing table (/proc/net/route).
+struct RouteEntry {
+    std::string interfaceName;
+    std::int32_t destination = 0;
+    std::int32_t gateway = 0;
+    std::int32_t mask = 0;
+    std::uint32_t metric = 0;
+};
+
+// The table holds each address as host-order hex of the network-order bytes.
+std::int32_t routeAddress(const std::string& hexText) {
+    std::uint32_t raw = 0;
+    std::istringstream hex(hexText);
+    hex >> std::hex >> raw;
+    unsigned char bytes[4];
+    std::memcpy(bytes, &raw, sizeof bytes);
+    return fromAddressBytes(bytes);
+}
+
+std::vector<RouteEntry> readRoutes() {
+    std::vector<RouteEntry> routes;
+    std::ifstream table("/proc/net/route");
     std::string line;
-    std::getline(routes, line);  // header
-    while (std::getline(routes, line)) {
+    std::getline(table, line);  // header
+    while (std::getline(table, line)) {
         std::istringstream fields(line);
-        std::string name;
+        RouteEntry entry;
         std::string destination;
         std::string gateway;
-        if (!(fields >> name >> destination >> gateway) || name != interfaceName || destination != "00000000") {
+        std::string flags;
+        std::string references;
+        std::string use;
+        std::string mask;
+        if (!(fields >> entry.interfaceName >> destination >> gateway >> flags >> references >> use >> entry.metric >>
+              mask)) {
             continue;
         }
-        // The table holds the address as host-order hex of the network-order bytes.
-        std::uint32_t raw = 0;
-        std::istringstream hex(gateway);
-        hex >> std::hex >> raw;
-        unsigned char bytes[4];
-        std::memcpy(bytes, &raw, sizeof bytes);
-        return fromAddressBytes(bytes);
+        entry.destination = routeAddress(destination);
+        entry.gateway = routeAddress(gateway);
+        entry.mask = routeAddress(mask);
+        routes.push_back(entry);
+    }
+    return routes;
+}
+
+// The default gateway of an interface from the kernel's routing table, or 0.
+std::int32_t gatewayOf(const std::string& interfaceName) {
+    for (const RouteEntry& route : readRoutes()) {
+        if (route.interfaceName == interfaceName && route.destination == 0 && route.mask == 0) {
+            return route.gateway;
+        }
     }
     return 0;
+}
+
+int prefixLength(std::int32_t mask) { return std::popcount(static_cast<std::uint32_t>(mask)); }
+
+// The interface the kernel would send to the address through: the most specific route,
+// the lowest metric among equally specific ones. Empty when no route reaches it.
+std::string bestInterfaceFor(std::int32_t address) {
+    const RouteEntry* best = nullptr;
+    const std::vector<RouteEntry> routes = readRoutes();
+    for (const RouteEntry& route : routes) {
+        if ((address & route.mask) != (route.destination & route.mask)) {
+            continue;
+        }
+        if (best == nullptr || prefixLength(route.mask) > prefixLength(best->mask) ||
+            (prefixLength(route.mask) == prefixLength(best->mask) && route.metric < best->metric)) {
+            best = &route;
+        }
+    }
+    return best != nullptr ? best->interfaceName : std::string();
+}
+
+// Ethernet in the kernel's sense (ARPHRD_ETHER, which wireless adapters report too).
+bool isEthernet(const char* interfaceName) {
+    std::ifstream type(std::string("/sys/class/net/") + interfaceName + "/type");
+    int hardwareType = 0;
+    return static_cast<bool>(type >> hardwareType) && hardwareType == 1;
 }
 
 struct InterfaceAddresses {
@@ -133,7 +201,7 @@ IPAddressParam::IPAddressParam(const IntegerParamInfo& info) : IntegerParam(info
 IPAddressParam::IPAddressParam(const IntegerParamInfo& info, const char* text) : IntegerParam(info, 0) {
     std::int32_t value = 0;
     if (text != nullptr && text[0] != '\0' && !parseAddress(text, value)) {
-        VAssertDoAssertion(u"IPAddressParam::IPAddressParam", __LINE__, "inet_pton(text) == 1");
+        VAssertDoAssertion(u"IPAddressParam::IPAddressParam", __LINE__, "inet_aton(text) != 0");
     }
     storeValue(value);
 }
@@ -193,7 +261,7 @@ bool IPAddressParam::resetToInitialValue() {
     if (const auto* info = dynamic_cast<const IPAddressParamInfo*>(&getVParamInfo())) {
         const std::string initial = info->getInitialValue();
         if (!initial.empty() && !parseAddress(initial, value)) {
-            VAssertDoAssertion(u"IPAddressParam::resetToInitialValue", __LINE__, "inet_pton(text) == 1");
+            VAssertDoAssertion(u"IPAddressParam::resetToInitialValue", __LINE__, "inet_aton(text) != 0");
         }
     }
     return setValue(value, true);
@@ -222,18 +290,29 @@ void IPAddressParam::setAddressByte(std::int32_t index, std::uint8_t byte) {
 bool IPAddressParam::getInterfaceConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
                                                InternationalString& gateway) const {
     const InterfaceAddresses interfaces;
-    for (const ifaddrs* entry = interfaces.list; entry != nullptr; entry = entry->ifa_next) {
-        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_UP) == 0) {
-            continue;
+    const auto isAdapterAddress = [](const ifaddrs* entry) {
+        return entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET && entry->ifa_name != nullptr &&
+               (entry->ifa_flags & IFF_LOOPBACK) == 0;
+    };
+    // One of this computer's own addresses is reached through the adapter holding it;
+    // anything else through the interface of its route. The loopback is no adapter.
+    std::string interfaceName;
+    for (const ifaddrs* entry = interfaces.list; entry != nullptr && interfaceName.empty(); entry = entry->ifa_next) {
+        if (isAdapterAddress(entry) && addressOf(entry->ifa_addr) == getValue()) {
+            interfaceName = entry->ifa_name;
         }
-        const std::int32_t netmask = addressOf(entry->ifa_netmask);
-        if (isOnSameSubnet(addressOf(entry->ifa_addr), getValue(), netmask)) {
+    }
+    const bool isLoopbackNet = (static_cast<std::uint32_t>(getValue()) & 0xFFU) == 127U;
+    if (interfaceName.empty() && !isLoopbackNet) {
+        interfaceName = bestInterfaceFor(getValue());
+    }
+    for (const ifaddrs* entry = interfaces.list; entry != nullptr && !interfaceName.empty(); entry = entry->ifa_next) {
+        if (isAdapterAddress(entry) && interfaceName == entry->ifa_name) {
             describe(*entry, dhcp, address, mask, gateway);
             return true;
         }
     }
     if (toString() == u"127.0.0.1") {
-        dhcp = false;
         address = u"127.0.0.1";
         return true;
     }
@@ -245,7 +324,7 @@ bool IPAddressParam::getIPConfiguration(bool& dhcp, InternationalString& address
     const InterfaceAddresses interfaces;
     for (const ifaddrs* entry = interfaces.list; entry != nullptr; entry = entry->ifa_next) {
         if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET && (entry->ifa_flags & IFF_UP) != 0 &&
-            (entry->ifa_flags & IFF_LOOPBACK) == 0) {
+            (entry->ifa_flags & IFF_LOOPBACK) == 0 && isEthernet(entry->ifa_name)) {
             describe(*entry, dhcp, address, mask, gateway);
             return true;
         }

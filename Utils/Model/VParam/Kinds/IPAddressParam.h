@@ -34,8 +34,9 @@ private:
 
 // An IPv4 address held as an integer in network byte order: byte 0 (the lowest 8 bits) is
 // the first number of the dotted text, byte 3 the last. 0.0.0.0 is the empty address.
-// Texts are read and written with inet_pton/inet_ntop; a text that is no address is
-// refused with FormatException.
+// Texts are read in every form inet_addr reads (inet_aton) and written with inet_ntop; a
+// text that is no address is refused with FormatException rather than taken as the
+// broadcast address 255.255.255.255.
 class IPAddressParam : public IntegerParam {
 public:
     static constexpr std::int32_t addressSegmentCount = 4;
@@ -64,8 +65,9 @@ public:
     std::uint8_t getLastAddressByte() const { return getAddressByte(3); }
     void setAddressByte(std::int32_t index, std::uint8_t byte);
 
-    // The interface that reaches the stored address: its address, mask and gateway texts.
-    // DHCP use is not known here and reported as false.
+    // The interface the kernel routes the stored address through: its address, mask and
+    // gateway texts. DHCP use is not known here and reported as false. For 127.0.0.1 with
+    // no such interface only the address is set.
     bool getInterfaceConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
                                    InternationalString& gateway) const;
 
@@ -73,7 +75,7 @@ public:
     static std::int32_t ipAddressFromString(const char16_t* text);
     static InternationalString stringFromIpAddress(std::int32_t address);
     static bool isOnSameSubnet(std::int32_t a, std::int32_t b, std::int32_t mask) { return (a & mask) == (b & mask); }
-    // The first interface that is up and not the loopback.
+    // The first Ethernet interface that is up and has an IPv4 address.
     static bool getIPConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
                                    InternationalString& gateway);
     static bool setIPConfiguration(bool, const InternationalString&, const InternationalString&,

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
@@ -82,7 +84,8 @@ TEST_F(SmallKindsTest, IpAddressTextAndBytes) {
 
 TEST_F(SmallKindsTest, UnreadableIpTextIsRefusedNeverBroadcast) {
     IPAddressParam param(IPAddressParam::getUnassociatedIPAddressParamInfo(), "10.0.0.1");
-    for (const char16_t* text : {u"not an address", u"256.1.1.1", u"10.0.0", u"10.0.0.1 ", u"１.2.3.4"}) {
+    for (const char16_t* text : {u"not an address", u"abc", u"256.1.1.1", u"1.2.3.4.5", u"10.0.0.", u"10.0.0.1 ",
+                                 u"10.0.0.1 junk", u"08.1.1.1", u"１.2.3.4"}) {
         EXPECT_THROW(param.fromString(text), FormatException) << InternationalString(text).toUtf8();
     }
     EXPECT_EQ(param.toString(), u"10.0.0.1");
@@ -93,6 +96,37 @@ TEST_F(SmallKindsTest, UnreadableIpTextIsRefusedNeverBroadcast) {
                                                IPAddressParam::ipAddressFromString(u"255.255.255.0")));
 }
 
+TEST_F(SmallKindsTest, ShortAndNumericIpFormsReadAsTheSocketsLibraryReadsThem) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* shown;
+    };
+    const Case cases[] = {{u"192.168.1.20", u"192.168.1.20"}, {u"10.1", u"10.0.0.1"},
+                          {u"0x7f.1", u"127.0.0.1"},          {u"010.0.0.1", u"8.0.0.1"},
+                          {u"10.0.258", u"10.0.1.2"},         {u"3232235777", u"192.168.1.1"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IPAddressParam::stringFromIpAddress(IPAddressParam::ipAddressFromString(c.text)), c.shown)
+            << InternationalString(c.text).toUtf8();
+    }
+    IPAddressParam param(IPAddressParam::getUnassociatedIPAddressParamInfo(), "192.168.1.20");
+    EXPECT_EQ(param.getAddressByte(0), 192);
+    param.setAddressByte(3, 21);
+    EXPECT_EQ(param.toString(), u"192.168.1.21");
+    EXPECT_FALSE(IPAddressParam::isOnSameSubnet(IPAddressParam::ipAddressFromString(u"192.168.1.20"),
+                                                IPAddressParam::ipAddressFromString(u"192.168.2.20"),
+                                                IPAddressParam::ipAddressFromString(u"255.255.255.0")));
+}
+
+TEST_F(SmallKindsTest, UnreadableInitialIpTextIsReportedAndEmpty) {
+    const IPAddressParamInfo info(602, "no address", 0, 0, u"Gateway", false, false);
+    ScopedLogCapture asserts(getAssertionLogger());
+    const auto made = info.createParam();
+    EXPECT_TRUE(made->isEmpty());
+    EXPECT_EQ(asserts.getMessages().size(), 1U);
+    const IPAddressParamInfo good(603, "10.1", 0, 0, u"Gateway", false, false);
+    EXPECT_EQ(good.createParam()->toString(), u"10.0.0.1");
+}
+
 TEST_F(SmallKindsTest, LoopbackInterfaceIsFound) {
     IPAddressParam loopback(IPAddressParam::getUnassociatedIPAddressParamInfo(), "127.0.0.1");
     bool dhcp = true;
@@ -101,7 +135,25 @@ TEST_F(SmallKindsTest, LoopbackInterfaceIsFound) {
     InternationalString gateway;
     EXPECT_TRUE(loopback.getInterfaceConfiguration(dhcp, address, mask, gateway));
     EXPECT_EQ(address, u"127.0.0.1");
-    EXPECT_FALSE(dhcp);
+    EXPECT_TRUE(dhcp);  // only the address is given for the loopback
+}
+
+TEST_F(SmallKindsTest, OwnAdapterAddressLeadsToItsAdapter) {
+    bool dhcp = false;
+    InternationalString address;
+    InternationalString mask;
+    InternationalString gateway;
+    if (!IPAddressParam::getIPConfiguration(dhcp, address, mask, gateway)) {
+        GTEST_SKIP() << "no Ethernet adapter with an IPv4 address";
+    }
+    EXPECT_EQ(IPAddressParam::getHostIPAddressAsString(), address);
+    IPAddressParam own(IPAddressParam::getUnassociatedIPAddressParamInfo());
+    ASSERT_TRUE(own.fromString(address.c_str()));
+    InternationalString foundAddress;
+    InternationalString foundMask;
+    EXPECT_TRUE(own.getInterfaceConfiguration(dhcp, foundAddress, foundMask, gateway));
+    EXPECT_EQ(foundAddress, address);
+    EXPECT_EQ(foundMask, mask);
 }
 
 TEST_F(SmallKindsTest, BitVectorTextShiftsAndEmptiness) {
