@@ -1,4 +1,5 @@
 #include "Platform/Registry/RegistryHive.h"
+#include "Platform/Posix/FdIo.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -70,21 +71,6 @@ LoadedFile loadFile(const std::filesystem::path& file) {
     }
     loaded.readable = true;
     return loaded;
-}
-
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 const HiveKey* findKey(const HiveContents& contents, std::u16string_view keyPath) {
@@ -286,7 +272,7 @@ bool RegistryHive::save(const HiveContents& contents) const {
         return false;
     }
     const mode_t mode = m_access == HiveAccess::OwnerOnly ? 0600 : 0644;
-    const bool written = ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) &&
+    const bool written = ::fchmod(fd.get(), mode) == 0 && orv::posix::writeAll(fd.get(), bytes.data(), bytes.size()) &&
                          ::fsync(fd.get()) == 0;
     if (!fd.close() || !written || ::rename(pattern.c_str(), m_file.c_str()) != 0) {
         ::unlink(pattern.c_str());

@@ -1,4 +1,5 @@
 #include "ArchivedFileAppender.h"
+#include "Platform/Posix/FdIo.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,21 +27,6 @@ constexpr std::int64_t kRolloverRetryMs = 60000;
 constexpr std::chrono::seconds kLongestTimerSleep(30);
 // "Below normal": the archiving thread yields to everything the user is waiting for.
 constexpr int kArchivingNiceness = 10;
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // UTF-16 to UTF-8 into a buffer that is reused from line to line (a lone surrogate becomes
 // U+FFFD); the logging path then allocates nothing for the conversion.
@@ -187,7 +173,7 @@ void ArchivedFileAppender::doAppend(const std::shared_ptr<VLoggerEvent>& event) 
         }
         m_closeTimerId = addRelativeTimer(kCloseDelayMs);
     }
-    writeAll(m_fd, m_lineBuffer);
+    orv::posix::writeAll(m_fd, m_lineBuffer);
 }
 
 bool ArchivedFileAppender::openCurrentLogFile() {

@@ -1,4 +1,5 @@
 #include "ElevatedCommandArgs.h"
+#include "Platform/Posix/FdIo.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,21 +10,6 @@
 namespace ElevatedCommandArgs {
 
 namespace {
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool holdsLineBreak(const InternationalString& item) {
     return item.find(u'\n') != InternationalString::npos || item.find(u'\r') != InternationalString::npos;
@@ -48,7 +34,7 @@ bool write(const std::filesystem::path& file, const InternationalString& command
     if (fd < 0) {
         return false;
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = orv::posix::writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written) {
         ::unlink(file.c_str());
         return false;
