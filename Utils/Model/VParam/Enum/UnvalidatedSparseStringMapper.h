@@ -10,15 +10,16 @@ class UnvalidatedSparseStringMapper : public SparseStringMapper {
 public:
     explicit UnvalidatedSparseStringMapper(std::int32_t patternStringId);
     UnvalidatedSparseStringMapper(std::int32_t patternStringId, const IdList& stringIds, const IdList& values);
+    UnvalidatedSparseStringMapper(const UnvalidatedSparseStringMapper& other) = default;
+    UnvalidatedSparseStringMapper(UnvalidatedSparseStringMapper&& other) = default;
+    UnvalidatedSparseStringMapper& operator=(const UnvalidatedSparseStringMapper& other) = default;
+    UnvalidatedSparseStringMapper& operator=(UnvalidatedSparseStringMapper&& other) = default;
     ~UnvalidatedSparseStringMapper() override = default;
 
     std::unique_ptr<StringMapper> clone() const override;
     InternationalString getString(std::int32_t value) const override;
     bool isValid(std::int32_t) const override { return true; }
     void validateValue(std::int32_t) const override {}
-
-protected:
-    UnvalidatedSparseStringMapper(const UnvalidatedSparseStringMapper& other) = default;
 
 private:
     InternationalString m_pattern;
