@@ -25,6 +25,23 @@ RegexStringParamInfo::RegexStringParamInfo(std::uint16_t id, int nameId, int des
       m_options(options),
       m_failureStringId(failureStringId) {}
 
+RegexStringParamInfo::RegexStringParamInfo(std::uint16_t id, const char16_t* pattern, std::int32_t failureStringId,
+                                           int nameId, int descriptionId, const char16_t* serializationName,
+                                           std::uint32_t options, bool isStatus, bool isReadOnly,
+                                           std::int32_t minLength, std::int32_t maxLength)
+    : RegexStringParamInfo(id, nameId, descriptionId, serializationName, isStatus, isReadOnly, minLength, maxLength,
+                           pattern, options, failureStringId) {}
+
+RegexStringParamInfo::RegexStringParamInfo(std::uint16_t id, const char16_t* pattern, std::int32_t failureStringId,
+                                           int nameId, int descriptionId, const char16_t* serializationName,
+                                           std::uint32_t attributes, std::uint32_t options, std::int32_t minLength,
+                                           std::int32_t maxLength)
+    : StringParamInfo("RegexStringParamInfo", id, nameId, descriptionId, serializationName, attributes, minLength,
+                      maxLength, nullptr),
+      m_pattern(pattern),
+      m_options(options),
+      m_failureStringId(failureStringId) {}
+
 RegexStringParamInfo::RegexStringParamInfo(const RegexStringParamInfo& other) = default;
 
 RegexStringParamInfo::~RegexStringParamInfo() = default;
@@ -76,8 +93,8 @@ std::unique_ptr<VParamInfo> RegexStringParamInfo::clone() const {
 
 InternationalString RegexStringParamInfo::serializeToXML(int mode) const {
     return composeSchemaDump(
-        mode, u"RegexString", [this](int m) { return VParamInfo::serializeToXML(m); },
-        [this](const InternationalString& indent) { return lengthLines(indent); });
+        mode, u"RegexString", [this](int m) { return StringParamInfo::serializeToXML(m); },
+        [](const InternationalString&) { return InternationalString(); });
 }
 
 std::unique_ptr<VParam> RegexStringParamInfo::createInitialParam() const {

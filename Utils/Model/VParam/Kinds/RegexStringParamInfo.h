@@ -26,6 +26,13 @@ public:
     RegexStringParamInfo(std::uint16_t id, int nameId, int descriptionId, const char16_t* serializationName,
                          bool isStatus, bool isReadOnly, std::int32_t minLength, std::int32_t maxLength,
                          const char16_t* pattern, std::uint32_t options, std::int32_t failureStringId);
+    // The forms with the pattern and its failure text first.
+    RegexStringParamInfo(std::uint16_t id, const char16_t* pattern, std::int32_t failureStringId, int nameId,
+                         int descriptionId, const char16_t* serializationName, std::uint32_t options, bool isStatus,
+                         bool isReadOnly, std::int32_t minLength, std::int32_t maxLength);
+    RegexStringParamInfo(std::uint16_t id, const char16_t* pattern, std::int32_t failureStringId, int nameId,
+                         int descriptionId, const char16_t* serializationName, std::uint32_t attributes,
+                         std::uint32_t options, std::int32_t minLength, std::int32_t maxLength);
     ~RegexStringParamInfo() override;
 
     bool isValid(const InternationalString& text) const;
@@ -33,6 +40,8 @@ public:
     void validate(const InternationalString& text) const;
 
     const InternationalString& getPattern() const { return m_pattern; }
+    std::uint32_t getOptions() const { return m_options; }
+    std::int32_t getFailureStringId() const { return m_failureStringId; }
     struct Compiled;  // the compiled pattern, opaque here
     std::unique_ptr<VParamInfo> clone() const override;
     InternationalString serializeToXML(int mode) const override;

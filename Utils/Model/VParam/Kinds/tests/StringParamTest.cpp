@@ -118,6 +118,39 @@ TEST_F(StringParamTest, RegexParameterChecksThePatternOnlyWhenSet) {
     EXPECT_FALSE(caseless.isValid(u"xabb"));  // whole text, not a search
 }
 
+TEST_F(StringParamTest, RegexLengthIsTestedBeforeThePattern) {
+    auto texts = std::make_shared<MapStringTable>(MapStringTable{{9201, u"Not a valid email address."}});
+    const ScopedStringTable table(texts);
+    const RegexStringParamInfo letters(408, u"[a-z]+", 9201, 0, 0, u"Mail", 0, false, false, 0, 32);
+    EXPECT_TRUE(letters.isValid(u"abc"));
+    EXPECT_FALSE(letters.isValid(u"Abc"));
+    EXPECT_FALSE(letters.isValid(u"abc1"));
+    const RegexStringParamInfo caseless(409, u"[a-z]+", 9201, 0, 0, u"Mail", 0U, RegexStringParamInfo::kIgnoreCase,
+                                        0, 32);
+    EXPECT_TRUE(caseless.isValid(u"Abc"));
+
+    const auto made = letters.createParam();
+    auto& param = dynamic_cast<RegexStringParam&>(*made);
+    EXPECT_THROW(param.fromString(InternationalString(33, u'a').c_str()), StringRangeException);
+    try {
+        param.setValue(u"abc1", true);
+        ADD_FAILURE() << "no exception";
+    } catch (const RegexValidateException& e) {
+        EXPECT_EQ(InternationalString(e.getMessage()), u"Not a valid email address.");
+        EXPECT_EQ(InternationalString(e.getExceptionName()), u"RegexValidateException");
+    }
+    EXPECT_THROW(param.fromString(u"abc1"), BaseException);  // text input passes the message on
+    EXPECT_EQ(param.toString(), u"");
+    EXPECT_TRUE(param.fromString(u"abc"));
+
+    const auto copy = letters.clone();
+    const auto& copied = dynamic_cast<const RegexStringParamInfo&>(*copy);
+    EXPECT_TRUE(copied.isValid(u"xyz"));
+    EXPECT_FALSE(copied.isValid(u"Xyz"));
+    EXPECT_EQ(letters.serializeToXML(-1), u"VParamInfo::String::RegexString");
+    EXPECT_EQ(letters.serializeToXML(0), u"\t<MinLength>0</MinLength>\n\t<MaxLength>32</MaxLength>\n");
+}
+
 TEST_F(StringParamTest, SchemaDumpAndCloneOfInitialInfo) {
     const StringParamInfo info(406, 0, 0, nullptr, false, false, 0, 255, nullptr);
     EXPECT_EQ(info.serializeToXML(1), u"\t\t<MinLength>0</MinLength>\n\t\t<MaxLength>255</MaxLength>\n");
