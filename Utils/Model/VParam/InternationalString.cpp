@@ -204,4 +204,8 @@ std::ostream& operator<<(std::ostream& out, const InternationalString& text) {
     return out << text.toUtf8();
 }
 
+std::wostream& operator<<(std::wostream& out, const InternationalString& text) {
+    return out << text.toWide();
+}
+
 void PrintTo(const InternationalString& text, std::ostream* out) { *out << '"' << text.toUtf8() << '"'; }

@@ -64,6 +64,8 @@ InternationalString operator+(InternationalString&& lhs, char16_t rhs);
 // Writes the text as UTF-8 (the platform's narrow streams are UTF-8; libstdc++ has no
 // usable stream of 16-bit characters).
 std::ostream& operator<<(std::ostream& out, const InternationalString& text);
+// Writes the text to a wide output text stream, surrogate pairs as whole code points.
+std::wostream& operator<<(std::wostream& out, const InternationalString& text);
 
 // UTF-8 <-> UTF-16 for any 16-bit unit sequence.
 std::string toUtf8(std::u16string_view text);

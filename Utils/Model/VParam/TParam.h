@@ -180,15 +180,20 @@ public:
     }
 
     // Copies value or emptiness from a parameter of the same T and H that differs from
-    // this one. An empty source only empties this parameter: the value stored here stays
-    // (an empty parameter's stored value means nothing and is not validated), and the
-    // listeners hear of the change once, when asked.
+    // this one. An empty source makes this parameter empty too, holding the source's
+    // stored value as its own last value; the listeners hear of the change once, when
+    // asked. A stored value that this parameter would refuse is not taken (an empty
+    // parameter's stored value is never a reason to fail): the own one stays.
     bool assign(const VParam& source, bool notify) override {
         const auto* typed = dynamic_cast<const TEParamEQ*>(&source);
         if (typed == nullptr || *this == *typed) {
             return false;
         }
         if (typed->m_isEmpty) {
+            const T stored = TParamStorage<T, H>::read(typed->storage());
+            if (this->isValid(stored)) {
+                this->storeValue(stored);
+            }
             m_isEmpty = true;
             if (notify) {
                 this->notifyListenersOfChange();

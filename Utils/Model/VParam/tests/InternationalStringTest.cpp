@@ -1,18 +1,35 @@
 #include "Utils/Model/VParam/InternationalString.h"
 
+#include "AssertionCapture.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 TEST(InternationalString, NullPointerGivesEmptyString) {
     const char16_t* none = nullptr;
+    AssertionCapture asserts;
     EXPECT_TRUE(InternationalString(none).empty());
+    EXPECT_EQ(asserts.count(), 0u);  // the plain form takes null silently
     EXPECT_TRUE(InternationalString(none, 5).empty());
+    EXPECT_THAT(asserts.reports(),
+                ::testing::ElementsAre("InternationalString::InternationalString|Assertion Failed [ptrValue != 0]"));
 
+    asserts.clear();
     InternationalString abc(u"abc");
     abc = none;
     EXPECT_TRUE(abc.empty());
+    EXPECT_THAT(asserts.reports(),
+                ::testing::ElementsAre("InternationalString::operator =|Assertion Failed [ptrValue != 0]"));
+}
+
+TEST(InternationalString, WritesToWideStreamsAsCodePoints) {
+    std::wostringstream out;
+    out << InternationalString(u"a\u00e9\U0001F600");
+    EXPECT_EQ(out.str(), L"a\u00e9\U0001F600");
 }
 
 TEST(InternationalString, ComparesByCodeUnit) {
@@ -31,6 +48,7 @@ TEST(InternationalString, StandardOperations) {
     EXPECT_EQ(text + u"!" + InternationalString(u"?"), u"abcabc!?");
     InternationalString moved(std::move(text));
     EXPECT_EQ(moved.size(), 6u);
+    EXPECT_TRUE(text.empty());  // NOLINT(bugprone-use-after-move): a move leaves the source empty
 }
 
 TEST(InternationalString, Utf8RoundTripKeepsSurrogatePairs) {

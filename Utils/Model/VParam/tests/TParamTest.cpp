@@ -79,7 +79,7 @@ TEST_F(TypedFixture, AssigningAnEmptySourceOnlyEmptiesTheTarget) {
     EXPECT_TRUE(param.assign(source, true));
     EXPECT_TRUE(param.isEmpty());
     EXPECT_EQ(param.getValueOrDefault(-1), -1);
-    EXPECT_EQ(param.getValue(), 5);  // the stored value stays
+    EXPECT_EQ(param.getValue(), 3);  // the source's stored value is the last one stored
     EXPECT_EQ(listener.calls, 1);
     EXPECT_FALSE(param.assign(source, true));  // both empty: equal
     EXPECT_EQ(listener.calls, 1);
@@ -99,6 +99,7 @@ TEST_F(TypedFixture, AssigningAnEmptySourceOnlyEmptiesTheTarget) {
     TestIntParam target(info, 1);
     EXPECT_TRUE(target.assign(outOfRange, true));
     EXPECT_TRUE(target.isEmpty());
+    EXPECT_EQ(target.getValue(), 1);  // a stored value it would refuse is not taken
 }
 
 TEST_F(TypedFixture, AssigningValuesAndOtherTypes) {
