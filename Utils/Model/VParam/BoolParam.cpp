@@ -45,8 +45,8 @@ bool BoolParam::resetToInitialValue() { return setValue(getBoolParamInfo().getIn
 void BoolParam::accept(VParamVisitor& visitor) { visitor.visit(*this, &VParamVisitor::visitBoolParam); }
 
 const BoolParamInfo& BoolParam::getUnassociatedBoolParamInfo() {
-    static const BoolParamInfo info(12, false, 0, 0, nullptr, false, false);
-    return info;
+    static const BoolParamInfo s_unassociatedBoolParamInfo(12, false, 0, 0, nullptr, false, false);
+    return s_unassociatedBoolParamInfo;
 }
 
 InternationalString BoolParam::stringFromBool(bool value) {

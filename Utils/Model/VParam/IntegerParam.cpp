@@ -84,7 +84,8 @@ InternationalString IntegerParam::stringFromInt(std::int32_t value) {
 }
 
 const IntegerParamInfo& IntegerParam::getUnassociatedIntegerParamInfo() {
-    static const IntegerParamInfo info(10, 0, 0, 0, nullptr, false, false, std::numeric_limits<std::int32_t>::min(),
-                                       std::numeric_limits<std::int32_t>::max());
-    return info;
+    static const IntegerParamInfo s_unassociatedIntegerParamInfo(10, 0, 0, 0, nullptr, false, false,
+                                                                 std::numeric_limits<std::int32_t>::min(),
+                                                                 std::numeric_limits<std::int32_t>::max());
+    return s_unassociatedIntegerParamInfo;
 }

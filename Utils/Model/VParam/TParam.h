@@ -186,7 +186,9 @@ public:
     // parameter's stored value is never a reason to fail): the own one stays.
     bool assign(const VParam& source, bool notify) override {
         const auto* typed = dynamic_cast<const TEParamEQ*>(&source);
-        if (typed == nullptr || *this == *typed) {
+        // The virtual equality: a kind that compares with a tolerance assigns nothing for
+        // a source within it.
+        if (typed == nullptr || this->operator==(source)) {
             return false;
         }
         if (typed->m_isEmpty) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <typeinfo>
 
 using ::testing::ElementsAre;
@@ -32,6 +33,20 @@ public:
 };
 
 std::unique_ptr<VParam> TestDoubleInfo::createInitialParam() const { return std::make_unique<TestDoubleParam>(*this, 0.0); }
+
+// A kind whose equality with another parameter has a tolerance, as real-valued kinds do.
+class TolerantDoubleParam : public TestDoubleParam {
+public:
+    using TestDoubleParam::TestDoubleParam;
+    using TEParamEQ<double>::operator==;
+    bool operator==(const VParam& other) const override {
+        const auto* typed = dynamic_cast<const TolerantDoubleParam*>(&other);
+        if (typed == nullptr || isEmpty() || typed->isEmpty()) {
+            return typed != nullptr && isEmpty() && typed->isEmpty();
+        }
+        return std::fabs(getValue() - typed->getValue()) <= 0.01;
+    }
+};
 
 class TypedFixture : public ::testing::Test {
 protected:
@@ -115,6 +130,21 @@ TEST_F(TypedFixture, AssigningValuesAndOtherTypes) {
     EXPECT_EQ(param.getValue(), 9);
     EXPECT_FALSE(param == static_cast<const VParam&>(other));
     EXPECT_THROW((void)(param < static_cast<const VParam&>(other)), std::bad_cast);
+}
+
+TEST(TypedParam, AssignmentUsesTheKindsOwnEquality) {
+    const TestDoubleInfo doubleInfo(8);
+    TolerantDoubleParam target(doubleInfo, 1.0);
+    const TolerantDoubleParam within(doubleInfo, 1.005);
+    const TolerantDoubleParam beyond(doubleInfo, 1.5);
+    CountingListener listener;
+    target.addVParamListener(listener);
+    EXPECT_FALSE(target.assign(within, true));  // equal within the tolerance: nothing to copy
+    EXPECT_EQ(target.getValue(), 1.0);
+    EXPECT_TRUE(target.assign(beyond, true));
+    EXPECT_EQ(target.getValue(), 1.5);
+    EXPECT_EQ(listener.calls, 1);
+    target.removeVParamListener(listener);
 }
 
 TEST_F(TypedFixture, PlainAssignmentCopiesValueAndEmptiness) {
