@@ -1,0 +1,5 @@
+#include "Core/Model/Users/DefaultUserSession.h"
+
+#include "Core/Model/Users/SessionManager.h"
+
+UserSession& DefaultUserSession::getReference() { return SessionManager::getReference().getDefaultSession(); }

@@ -1,0 +1,348 @@
+#include "Core/Model/Users/SessionManager.h"
+
+#include "Core/Model/Users/SecureUserSession.h"
+#include "Core/Model/Users/UserAccount.h"
+#include "Core/Model/Users/UserManager.h"
+#include "Core/Model/Users/UserSession.h"
+#include "Core/Model/Users/UserSessionListener.h"
+#include "Utils/Model/CoreUtils/AppSettingsManager.h"
+#include "Utils/Model/CoreUtils/Timers/TimerManager.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Security/AccessLevelManager.h"
+#include "Utils/Model/Security/AccessLevels.h"
+#include "Utils/Model/VParam/BoolParam.h"
+#include "Utils/Model/VParam/BoolParamInfo.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+std::mutex& timerFunctionsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+SessionManager::TimerStarter& timerStarter() {
+    static SessionManager::TimerStarter starter;
+    return starter;
+}
+
+SessionManager::TimerStopper& timerStopper() {
+    static SessionManager::TimerStopper stopper;
+    return stopper;
+}
+
+}  // namespace
+
+void SessionManager::setTimerFunctions(TimerStarter start, TimerStopper stop) {
+    std::lock_guard<std::mutex> guard(timerFunctionsLock());
+    timerStarter() = std::move(start);
+    timerStopper() = std::move(stop);
+}
+
+SessionManager::SessionManager()
+    : m_pSystemSession(std::make_unique<SystemSession>(m_nullClientServices)),
+      m_pDefaultSession(m_pSystemSession.get()) {
+    // The settings tree keeps the description for the life of the process.
+    static const BoolParamInfo autoLogoffInfo(autoLogoffEnabledId, true, 0, 0, u"AutoLogoffEnabled", false, false);
+    AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
+    if (settings.getParam(VParamKey{optionsId, autoLogoffEnabledId}) == nullptr) {
+        settings.addChildAppSetting(autoLogoffInfo, VParamKey(optionsId), 2);
+    }
+    DefaultClientServices::setSessions(*this);
+    startTimer();
+}
+
+SessionManager::~SessionManager() {
+    closeAllSessions();
+    DefaultClientServices::clearSessions();
+    if (!m_listeners.empty()) {
+        VAssertDoAssertion(u"SessionManager::~SessionManager", __LINE__, "m_listeners.empty()");
+    }
+}
+
+void SessionManager::startTimer() {
+    if (m_timerId != 0) {
+        VAssertDoAssertion(u"SessionManager::startTimer", __LINE__, "m_timerId == 0");
+        return;
+    }
+    TimerStarter start;
+    {
+        std::lock_guard<std::mutex> guard(timerFunctionsLock());
+        start = timerStarter();
+    }
+    m_timerId = start ? start(*this, inactivityPeriodMs)
+                      : TimerManager::getReference().addRelativeTimer(*this, inactivityPeriodMs, nullptr);
+}
+
+bool SessionManager::isAutoLogoffEnabled() const {
+    const auto* pAutoLogoffEnabled = dynamic_cast<const BoolParam*>(
+        AppModelServices::getAppSettingsManager().getParam(VParamKey{optionsId, autoLogoffEnabledId}));
+    if (pAutoLogoffEnabled == nullptr) {
+        VAssertDoAssertion(u"SessionManager::isAutoLogoffEnabled", __LINE__, "pAutoLogoffEnabled != NULL");
+        return false;
+    }
+    return pAutoLogoffEnabled->getValue();
+}
+
+void SessionManager::initialize(bool requireSecureSessions, int kind) {
+    if (!m_sessions.empty()) {
+        VAssertDoAssertion(u"SessionManager::initialize", __LINE__, "m_sessions.empty()");
+    }
+    m_requireSecureSessions = requireSecureSessions;
+    m_kind = kind;
+}
+
+void SessionManager::notifyListeners(const std::function<void(SessionManagerListener&)>& notify) {
+    const std::vector<SessionManagerListener*> snapshot = m_listeners;
+    for (SessionManagerListener* pListener : snapshot) {
+        if (pListener == nullptr) {
+            VAssertDoAssertion(u"SessionManager::notifyListeners", __LINE__, "pListener != NULL");
+            continue;
+        }
+        if (std::find(m_listeners.begin(), m_listeners.end(), pListener) != m_listeners.end()) {
+            notify(*pListener);
+        }
+    }
+}
+
+void SessionManager::tellSessionClosed(UserSession& session) {
+    session.notifyListeners([&](UserSessionListener& l) { l.userSessionClosed(session); });
+}
+
+void SessionManager::retireDefaultSession() {
+    if (m_pDefaultSession == m_pSystemSession.get()) {
+        return;
+    }
+    UserSession& old = *m_pDefaultSession;
+    tellSessionClosed(old);
+    notifyListeners([&](SessionManagerListener& l) { l.sessionClosed(old); });
+    m_pDefaultSession = m_pSystemSession.get();
+    m_pOwnedDefaultSession.reset();
+}
+
+UserSession* SessionManager::createDefaultSession(ClientServices& clientServices) {
+    retireDefaultSession();
+    if (m_kind >= 2) {
+        m_pOwnedDefaultSession = std::make_unique<SystemSession>(clientServices);
+    } else if (m_requireSecureSessions) {
+        const UserAccount* pNoOne = UserManager::getReference().getNooneAccount();
+        if (pNoOne == nullptr) {
+            VAssertDoAssertion(u"SessionManager::createDefaultSession", __LINE__, "pNoOne != NULL");
+        }
+        m_pOwnedDefaultSession = std::make_unique<SecureUserSession>(
+            clientServices, pNoOne != nullptr ? pNoOne->getUserId() : InternationalString());
+    } else {
+        m_pOwnedDefaultSession = std::make_unique<AnonymousUserSession>(clientServices);
+    }
+    m_pDefaultSession = m_pOwnedDefaultSession.get();
+    UserSession& created = *m_pDefaultSession;
+    notifyListeners([&](SessionManagerListener& l) { l.sessionOpened(created); });
+    calcuateMaxSessionAccessLevel();
+    return &created;
+}
+
+UserSession* SessionManager::createUserSession(ClientServices& clientServices) {
+    if (!m_requireSecureSessions) {
+        VAssertDoAssertion(u"SessionManager::createUserSession", __LINE__, "m_requireSecureSessions");
+        return nullptr;
+    }
+    const UserAccount* pNoOne = UserManager::getReference().getNooneAccount();
+    if (pNoOne == nullptr) {
+        return nullptr;
+    }
+    m_sessions.push_back(std::make_unique<SecureUserSession>(clientServices, pNoOne->getUserId()));
+    UserSession& created = *m_sessions.back();
+    notifyListeners([&](SessionManagerListener& l) { l.sessionOpened(created); });
+    calcuateMaxSessionAccessLevel();
+    return &created;
+}
+
+void SessionManager::closeUserSession(UserSession& session) {
+    const auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
+                                 [&](const auto& owned) { return owned.get() == &session; });
+    if (it == m_sessions.end()) {
+        VAssertDoAssertion(u"SessionManager::closeUserSession", __LINE__, "it != m_sessions.end()");
+        return;
+    }
+    std::unique_ptr<UserSession> closing = std::move(*it);
+    m_sessions.erase(it);
+    tellSessionClosed(*closing);
+    notifyListeners([&](SessionManagerListener& l) { l.sessionClosed(*closing); });
+    calcuateMaxSessionAccessLevel();
+}
+
+void SessionManager::closeAllSessions() {
+    if (m_timerId != 0) {
+        TimerStopper stop;
+        {
+            std::lock_guard<std::mutex> guard(timerFunctionsLock());
+            stop = timerStopper();
+        }
+        if (stop) {
+            stop(m_timerId);
+        } else if (TimerManager::hasInstance()) {
+            TimerManager::getReference().removeTimer(m_timerId);
+        }
+        m_timerId = 0;
+    }
+    while (!m_sessions.empty()) {
+        closeUserSession(*m_sessions.front());
+    }
+    retireDefaultSession();
+}
+
+UserSession& SessionManager::getDefaultSession() const {
+    if (m_pDefaultSession == nullptr) {
+        VAssertDoAssertion(u"SessionManager::getDefaultSession", __LINE__, "m_pDefaultSession != NULL");
+        return *m_pSystemSession;
+    }
+    return *m_pDefaultSession;
+}
+
+std::vector<UserSession*> SessionManager::getAllSessions() const {
+    std::vector<UserSession*> sessions;
+    for (const auto& session : m_sessions) {
+        sessions.push_back(session.get());
+    }
+    if (m_pDefaultSession != m_pSystemSession.get()) {
+        sessions.push_back(m_pDefaultSession);
+    }
+    return sessions;
+}
+
+int SessionManager::getMaxSessionAccessLevel() const {
+    int highest = 0;
+    for (const UserSession* session : getAllSessions()) {
+        highest = std::max(highest, session->getCurrentAccessLevel());
+    }
+    return highest;
+}
+
+UserSession* SessionManager::findOtherAdminOrGreaterSession(const UserSession& session) const {
+    for (const auto& other : m_sessions) {
+        if (other.get() != &session && other->getCurrentAccessLevel() > AccessLevels::User) {
+            return other.get();
+        }
+    }
+    return nullptr;
+}
+
+bool SessionManager::logonSession(UserSession& session, const UserAccount& account, bool forceOthersOff) {
+    if (m_sessions.size() >= 2 && account.getAccessLevel() > AccessLevels::User) {
+        if (UserSession* other = findOtherAdminOrGreaterSession(session)) {
+            if (!forceOthersOff) {
+                return false;
+            }
+            logoffSession(*other, AccessLevelChange::ForcedLogoff);
+        }
+    }
+    changeLoggedOnUser(session, account.getUserId(), AccessLevelChange::Logon);
+    return true;
+}
+
+void SessionManager::logoffSession(UserSession& session, int reason) {
+    const UserAccount* pUser = UserManager::getReference().getNooneAccount();
+    if (pUser == nullptr) {
+        VAssertDoAssertion(u"SessionManager::logoffSession", __LINE__, "pUser != NULL");
+        return;
+    }
+    changeLoggedOnUser(session, pUser->getUserId(), reason);
+}
+
+void SessionManager::changeLoggedOnUser(UserSession& session, const InternationalString& newUserId, int reason) {
+    const InternationalString previousId = session.getUserId();
+    const int previousLevel = session.getCurrentAccessLevel();
+    if (previousId == newUserId) {
+        return;
+    }
+    session.setUserId(newUserId.c_str());
+    session.notifyListeners([&](UserSessionListener& l) {
+        l.accessLevelChanged(session, previousId.c_str(), previousLevel, static_cast<AccessLevelChange::Reason>(reason));
+    });
+    calcuateMaxSessionAccessLevel();
+}
+
+void SessionManager::calcuateMaxSessionAccessLevel() {
+    const int highest = getMaxSessionAccessLevel();
+    if (highest != m_maxSessionAccessLevel) {
+        m_maxSessionAccessLevel = highest;
+        notifyListeners([&](SessionManagerListener& l) { l.maxSessionAccessLevelChanged(highest); });
+    }
+}
+
+void SessionManager::onFailedLogonAttempts(UserSession& session, int attempts) {
+    session.notifyListeners([&](UserSessionListener& l) { l.onFailedAttempts(session, attempts); });
+}
+
+void SessionManager::addListener(SessionManagerListener& listener) {
+    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) != m_listeners.end()) {
+        VAssertDoAssertion(u"SessionManager::addListener", __LINE__, "it == m_listeners.end()");
+        return;
+    }
+    m_listeners.push_back(&listener);
+}
+
+void SessionManager::removeListener(SessionManagerListener& listener) {
+    const auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
+    if (it == m_listeners.end()) {
+        VAssertDoAssertion(u"SessionManager::removeListener", __LINE__, "it != m_listeners.end()");
+        return;
+    }
+    m_listeners.erase(it);
+}
+
+void SessionManager::timerExpired(int timerId, void* /*userData*/) {
+    if (m_timerId != timerId) {
+        VAssertDoAssertion(u"SessionManager::timerExpired", __LINE__, "m_timerId == timerId");
+    }
+    m_timerId = 0;
+    const std::vector<UserSession*> sessions = getAllSessions();
+    for (UserSession* pSession : sessions) {
+        if (pSession == nullptr) {
+            VAssertDoAssertion(u"SessionManager::timerExpired", __LINE__, "pSession != NULL");
+            continue;
+        }
+        // A session closed earlier in this step is gone; only sessions still held are handled.
+        const auto live = getAllSessions();
+        if (std::find(live.begin(), live.end(), pSession) == live.end()) {
+            continue;
+        }
+        handleInactivity(*pSession);
+    }
+    startTimer();
+}
+
+void SessionManager::handleInactivity(UserSession& session) {
+    session.incrementInactiveMinutes();
+    const int minutes = session.getInactiveMinutes();
+    const int logoffTimeout = session.getLogoffInactivityTimeout();
+    if (logoffTimeout != -1 && session.getCurrentAccessLevel() > AccessLevels::Basic) {
+        if (minutes == logoffTimeout - 1) {
+            session.notifyListeners(
+                [&](UserSessionListener& l) { l.inactivityWarning(session, InactivityWarning::UserLogoff, 1); });
+        } else if (minutes >= logoffTimeout) {
+            session.logoff();
+        }
+    }
+    const int sessionTimeout = session.getSessionInactivityTimeout();
+    if (&session != m_pDefaultSession && sessionTimeout != -1) {
+        if (minutes == sessionTimeout - 1) {
+            session.notifyListeners(
+                [&](UserSessionListener& l) { l.inactivityWarning(session, InactivityWarning::SessionClose, 1); });
+        } else if (minutes >= sessionTimeout) {
+            closeUserSession(session);
+        }
+    }
+}
+
+ClientServices* SessionManager::getDefaultSessionClientServices() { return &getDefaultSession().getClientServices(); }
+
+std::vector<ClientServices*> SessionManager::getAllSessionClientServices() {
+    std::vector<ClientServices*> services;
+    for (UserSession* session : getAllSessions()) {
+        services.push_back(&session->getClientServices());
+    }
+    return services;
+}

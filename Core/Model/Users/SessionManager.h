@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Core/Model/Users/SessionTypes.h"
+#include "Utils/Model/CoreUtils/Timers/TimerListener.h"
+#include "Utils/Model/CoreUtils/VSingleton.h"
+#include "Utils/Model/Services/ClientServices.h"
+#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/VParam/InternationalString.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BoolParamInfo;
+class SessionManagerListener;
+class SystemSession;
+class UserAccount;
+class UserSession;
+
+// Owns the sessions: one default session and any additional secure sessions. Logs users
+// on and off, keeps one administrator at a time among several sessions, logs idle users
+// off and closes idle sessions. Runs on the UI thread.
+class SessionManager : public VSingleton<SessionManager>,
+                       public TimerListener,
+                       public SessionClientServicesSource {
+    friend class VSingleton<SessionManager>;
+
+public:
+    static constexpr std::uint16_t optionsId = 42018;
+    static constexpr std::uint16_t autoLogoffEnabledId = 42019;
+    static constexpr std::int64_t inactivityPeriodMs = 60000;
+
+    using TimerStarter = std::function<int(TimerListener&, std::int64_t milliseconds)>;
+    using TimerStopper = std::function<void(int timerId)>;
+
+    ~SessionManager() override;
+    SessionManager(const SessionManager&) = delete;
+    SessionManager& operator=(const SessionManager&) = delete;
+
+    // Closes every session and destroys the instance (program end, and between tests).
+    static void shutDown() { destroy(); }
+
+    // How the inactivity timer is run (default: the timer manager). Set before first use.
+    static void setTimerFunctions(TimerStarter start, TimerStopper stop);
+
+    void initialize(bool requireSecureSessions, int kind);
+    UserSession* createDefaultSession(ClientServices& clientServices);
+    UserSession* createUserSession(ClientServices& clientServices);
+    void closeUserSession(UserSession& session);
+    void closeAllSessions();
+
+    UserSession& getDefaultSession() const;
+    std::vector<UserSession*> getAllSessions() const;
+    int getMaxSessionAccessLevel() const;
+    UserSession* findOtherAdminOrGreaterSession(const UserSession& session) const;
+    bool areSecureSessionsRequired() const { return m_requireSecureSessions; }
+    bool isAutoLogoffEnabled() const;
+
+    bool logonSession(UserSession& session, const UserAccount& account, bool forceOthersOff);
+    void logoffSession(UserSession& session, int reason);
+    void onFailedLogonAttempts(UserSession& session, int attempts);
+
+    void addListener(SessionManagerListener& listener);
+    void removeListener(SessionManagerListener& listener);
+
+    void timerExpired(int timerId, void* userData) override;
+
+    ClientServices* getDefaultSessionClientServices() override;
+    std::vector<ClientServices*> getAllSessionClientServices() override;
+
+private:
+    SessionManager();
+
+    void changeLoggedOnUser(UserSession& session, const InternationalString& newUserId, int reason);
+    void calcuateMaxSessionAccessLevel();
+    void retireDefaultSession();
+    void handleInactivity(UserSession& session);
+    void startTimer();
+    void notifyListeners(const std::function<void(SessionManagerListener&)>& notify);
+    static void tellSessionClosed(UserSession& session);
+
+    NullClientServices m_nullClientServices;
+    std::unique_ptr<SystemSession> m_pSystemSession;
+    std::unique_ptr<UserSession> m_pOwnedDefaultSession;
+    UserSession* m_pDefaultSession = nullptr;
+    std::vector<std::unique_ptr<UserSession>> m_sessions;
+    std::vector<SessionManagerListener*> m_listeners;
+    int m_timerId = 0;
+    int m_maxSessionAccessLevel = 0;
+    int m_kind = 0;
+    bool m_requireSecureSessions = false;
+};

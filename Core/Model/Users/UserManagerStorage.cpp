@@ -1,0 +1,362 @@
+// Start-up, loading, saving, data check and recovery of the user-accounts file.
+#include "Core/Model/Users/DefaultUserSession.h"
+#include "Core/Model/Users/UserAccountsFile.h"
+#include "Core/Model/Users/UserManager.h"
+#include "Core/Model/Users/UserManagerListener.h"
+#include "Core/Model/Users/UserSession.h"
+#include "Utils/Model/CoreUtils/AppSettingsManager.h"
+#include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
+#include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
+#include "Utils/Model/Security/AuthenticatedCipher.h"
+#include "Utils/Model/Security/ChecksummedFile.h"
+#include "Utils/Model/Security/ComputerKey.h"
+#include "Utils/Model/Security/PasswordDigest.h"
+#include "Utils/Model/Security/SecretKeyFile.h"
+#include "Utils/Model/Security/SecurityPassword.h"
+#include "Utils/Model/Security/SettingsSaver.h"
+#include "Utils/Model/Services/ClientServices.h"
+#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/VParam/BaseIntegerParam.h"
+#include "Utils/Model/VParam/IntegerParam.h"
+#include "Utils/Model/VParam/Kinds/Key128BitParam.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::shared_ptr<VLogger>& logger() {
+    static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
+    return instance;
+}
+
+constexpr const char16_t* s_pFilename = u"UserAccounts.dat";
+constexpr const char16_t* s_pOldFilename = u"UserAccounts.xml";
+constexpr const char16_t* s_pKeyFilename = u"UserAccounts.key";
+
+constexpr std::uint32_t kUnableToSaveText = 1127;
+constexpr std::uint32_t kWrongRecoveryCodeText = 1123;
+constexpr std::uint32_t kRecoveredText = 1125;
+constexpr std::uint32_t kUnableToInitialiseText = 1133;
+constexpr std::uint32_t kUnableToInitialiseFallbackText = 1762;
+constexpr std::int32_t kProductNameText = 1900;
+constexpr std::int32_t kOnlyDefaultAccountText = 1201;
+constexpr std::int32_t kNoDefaultAccountText = 1200;
+
+std::mutex& dirLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+InternationalString& settingsDirPrefix() {
+    static InternationalString ms_settingsDirPrefix;
+    return ms_settingsDirPrefix;
+}
+
+InternationalString composePath(const char16_t* name) {
+    const InternationalString prefix = UserManager::getSettingsDir();
+    if (prefix.empty()) {
+        return InternationalString(name);
+    }
+    return InternationalString(prefix + u"/" + name);
+}
+
+bool fileExists(const InternationalString& path) {
+    struct stat info {};
+    return ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+[[noreturn]] void throwInvalidFormat(int line) {
+    throw markThrowPoint(InvalidFileFormatException(), u"UserManager", line);
+}
+
+// The installation identifier combined into the older data check: the computer key
+// text, which stays the same for one installation on one computer.
+InternationalString installationId() { return InternationalString::fromAscii(ComputerKey::getReference().getKey()); }
+
+}  // namespace
+
+void UserManager::setSettingsDir(const InternationalString& folder) {
+    std::lock_guard<std::mutex> guard(dirLock());
+    settingsDirPrefix() = folder;
+}
+
+InternationalString UserManager::getSettingsDir() {
+    std::lock_guard<std::mutex> guard(dirLock());
+    return settingsDirPrefix();
+}
+
+InternationalString UserManager::getAccountsFilePath() { return composePath(s_pFilename); }
+InternationalString UserManager::getOldAccountsFilePath() { return composePath(s_pOldFilename); }
+InternationalString UserManager::getKeyFilePath() { return composePath(s_pKeyFilename); }
+
+std::vector<std::uint8_t> UserManager::loadFile(const InternationalString& path) {
+    std::ifstream ifs(path.toUtf8(), std::ios::binary);
+    if (!ifs.good()) {
+        VAssertDoAssertion(u"UserManager::loadFile", __LINE__, "ifs.good()");
+        return {};
+    }
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(ifs), std::istreambuf_iterator<char>());
+}
+
+void UserManager::setRecoveryClientServices(std::function<ClientServices&()> provider) {
+    m_recoveryClientServices = std::move(provider);
+}
+
+// ---- start-up -------------------------------------------------------------------------
+
+void UserManager::loadAccounts() {
+    try {
+        initialise();
+    } catch (const InvalidFileFormatException&) {
+        InternationalString text = loadStringFromResourceId(static_cast<std::int32_t>(kUnableToInitialiseText));
+        if (text.empty()) {
+            text = loadStringFromResourceId(static_cast<std::int32_t>(kUnableToInitialiseFallbackText));
+        }
+        DefaultClientServices::reportIssue(text.c_str(), ClientServices::Error, false);
+        const InternationalString product = loadStringFromResourceId(kProductNameText);
+        if (getNooneAccount() != nullptr) {
+            DefaultClientServices::reportIssue(InternationalMsg(kOnlyDefaultAccountText, product).getString().c_str(),
+                                               ClientServices::Error, false);
+            return;
+        }
+        DefaultClientServices::reportIssue(InternationalMsg(kNoDefaultAccountText, product).getString().c_str(),
+                                           ClientServices::Error, false);
+        throw;
+    }
+}
+
+void UserManager::initialise() {
+    if (m_initialised) {
+        VAssertDoAssertion(u"UserManager::initialise", __LINE__, "!m_initialised");
+        return;
+    }
+    m_initialised = true;
+    if (!getSettingsDir().empty()) {
+        SecretKeyFile::restrictFolder(getSettingsDir());
+    }
+    std::optional<InternationalString> source;
+    if (fileExists(getAccountsFilePath())) {
+        source = InternationalString(s_pFilename);
+    } else if (fileExists(getOldAccountsFilePath())) {
+        source = InternationalString(s_pOldFilename);
+    }
+    try {
+        if (source) {
+            load(*source);
+            if (defaultAccountsExist() && validateAccounts()) {
+                if (!isSourceFileValid(*source)) {
+                    if (!retrieveRecoveryCode()) {
+                        throwInvalidFormat(__LINE__);
+                    }
+                    // The file may have been edited: every account must choose a new password.
+                    for (const auto& account : m_accounts) {
+                        account->changePasswordAtNextLogon(true);
+                    }
+                    m_loadedOlderForm = true;  // rewrite with a fresh data check below
+                }
+                const bool changed = updateDefaultAccounts();
+                if (changed || *source == s_pOldFilename || m_loadedOlderForm) {
+                    if (!save()) {
+                        DefaultClientServices::reportIssue(kUnableToSaveText, ClientServices::Error, false);
+                        logger()->logImmutable(VLogger::Warn, u"UserManager::initialise", __LINE__,
+                                               u"Unable to save account file!");
+                    }
+                }
+                return;
+            }
+        }
+        auto* pDataCheck = dynamic_cast<const Key128BitParam*>(
+            AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, userDataId}));
+        if (pDataCheck == nullptr) {
+            VAssertDoAssertion(u"UserManager::initialise", __LINE__, "pDataCheck != NULL");
+        }
+        // A missing file while its key or data check exists was removed, not never written.
+        const bool tampered = source.has_value() || pDataCheck == nullptr || !pDataCheck->isEmpty() ||
+                              SecretKeyFile(getKeyFilePath()).exists();
+        if (tampered && !retrieveRecoveryCode()) {
+            throwInvalidFormat(__LINE__);
+        }
+        if (!createDefaultAccounts() || !validateAccounts()) {
+            throwInvalidFormat(__LINE__);
+        }
+        notifyListeners([](UserManagerListener& l) { l.userAccountsRecovered(); });
+    } catch (const InvalidFileFormatException&) {
+        initialiseWithNullAccount();
+        throw;
+    }
+}
+
+void UserManager::load(const InternationalString& fileName) {
+    const bool isCurrentFile = fileName == s_pFilename;
+    if (!isCurrentFile && fileName != s_pOldFilename) {
+        VAssertDoAssertion(u"UserManager::load", __LINE__, "filename == s_pOldFilename");
+    }
+    const InternationalString path = isCurrentFile ? getAccountsFilePath() : getOldAccountsFilePath();
+    try {
+        const std::vector<std::uint8_t> stored = loadFile(path);
+        std::vector<std::uint8_t> document = stored;
+        m_loadedOlderForm = !isCurrentFile;
+        if (isCurrentFile) {
+            const SecretKeyFile keyFile(getKeyFilePath());
+            document = UserAccountsFile::open(stored, keyFile.load(), ComputerKey::getReference().getKey());
+            m_loadedOlderForm = !AuthenticatedCipher::looksSealed(stored);
+        }
+        UserAccountsFile::Contents contents = UserAccountsFile::parseDocument(document, m_classInfo);
+        for (auto& account : contents.accounts) {
+            addUser(std::move(account));
+        }
+        if (contents.retryTime) {
+            m_retryTime = *contents.retryTime;
+        }
+    } catch (const InvalidFileFormatException&) {
+        throw;
+    } catch (...) {
+        throwInvalidFormat(__LINE__);
+    }
+}
+
+// ---- data check -----------------------------------------------------------------------
+
+std::vector<std::uint8_t> UserManager::getStoredDataCheck() const {
+    const auto* pKey128BitParam = dynamic_cast<const Key128BitParam*>(
+        AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, userDataId}));
+    if (pKey128BitParam == nullptr) {
+        VAssertDoAssertion(u"UserManager::isSourceFileValid", __LINE__, "pKey128BitParam != NULL");
+        return {};
+    }
+    return pKey128BitParam->getBytes();
+}
+
+std::int32_t UserManager::getStoredHashType() const {
+    const auto* pParam = dynamic_cast<const BaseIntegerParam*>(
+        AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, userHashTypeId}));
+    return pParam != nullptr ? pParam->getValueAsLong() : static_cast<std::int32_t>(UserAccountsFile::HashType::LegacySha256);
+}
+
+bool UserManager::isSourceFileValid(const InternationalString& fileName) {
+    bool valid = true;
+    if (m_hashCheckingEnabled) {
+        if (fileName == s_pOldFilename) {
+            const auto value = UserAccountsFile::installationValue(installationId());
+            const InternationalString path = getOldAccountsFilePath();
+            ChecksummedFile file(path.c_str(), VParamKey{settingsGroupId, userDataId},
+                                 Key128Bit(value.data(), 16));
+            valid = file.isMD5HashValid();
+        } else {
+            if (fileName != s_pFilename) {
+                VAssertDoAssertion(u"UserManager::isSourceFileValid", __LINE__, "filename == s_pFilename");
+            }
+            const std::vector<std::uint8_t> stored = loadFile(getAccountsFilePath());
+            std::vector<std::uint8_t> expected;
+            const bool sealed = AuthenticatedCipher::looksSealed(stored);
+            const auto hashType = static_cast<UserAccountsFile::HashType>(getStoredHashType());
+            if (sealed && hashType == UserAccountsFile::HashType::HmacSha256) {
+                if (auto key = SecretKeyFile(getKeyFilePath()).load()) {
+                    expected = UserAccountsFile::dataCheck(*key, stored);
+                }
+            } else if (!sealed && hashType == UserAccountsFile::HashType::LegacySha256) {
+                expected = UserAccountsFile::legacyDataCheck(stored, installationId());
+            }
+            // A file of one form with the check of the other (a downgrade) never matches.
+            std::vector<std::uint8_t> check = getStoredDataCheck();
+            check.resize(32, 0);
+            valid = expected.size() == 32 && PasswordDigest::constantTimeEqual(expected.data(), check.data(), 32);
+        }
+    }
+    logger()->logVARGS(VLogger::Trace, u"UserManager::isSourceFileValid", __LINE__, u"Is account data file valid: %s",
+                       valid ? u"True" : u"False");
+    return valid;
+}
+
+void UserManager::persistHash(const std::vector<std::uint8_t>& check, std::int32_t hashType) {
+    AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
+    auto* pKey128BitParam = dynamic_cast<Key128BitParam*>(settings.getEditableParam(VParamKey{settingsGroupId, userDataId}));
+    if (pKey128BitParam == nullptr) {
+        VAssertDoAssertion(u"UserManager::persistHash", __LINE__, "pKey128BitParam != NULL");
+    } else {
+        pKey128BitParam->setBytes(check.data(), static_cast<std::int32_t>(check.size()));
+    }
+    auto* pUserHashType = dynamic_cast<IntegerParam*>(settings.getEditableParam(VParamKey{settingsGroupId, userHashTypeId}));
+    if (pUserHashType == nullptr) {
+        VAssertDoAssertion(u"UserManager::persistHash", __LINE__, "pUserHashType != NULL");
+    } else {
+        pUserHashType->setValue(hashType, true);
+    }
+    SettingsSaver::saveSettingChanges();
+}
+
+// ---- saving ---------------------------------------------------------------------------
+
+bool UserManager::save() {
+    if (!requireInitialised(u"UserManager::save", __LINE__)) {
+        return false;
+    }
+    if (!m_hashCheckingEnabled) {
+        return true;
+    }
+    bool saved = false;
+    const std::optional<SecretKeyFile::Key> key = SecretKeyFile(getKeyFilePath()).loadOrCreate();
+    if (key) {
+        const std::vector<std::uint8_t> sealed =
+            UserAccountsFile::seal(*key, UserAccountsFile::buildDocument(m_retryTime, getAccounts()));
+        const InternationalString path = getAccountsFilePath();
+        int error = 0;
+        saved = SafeFileWriter::saveFile(path, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
+                                         &error);
+        if (saved) {
+            ::chmod(path.toUtf8().c_str(), 0600);
+            persistHash(UserAccountsFile::dataCheck(*key, sealed),
+                        static_cast<std::int32_t>(UserAccountsFile::HashType::HmacSha256));
+            m_loadedOlderForm = false;
+            const InternationalString oldPath = getOldAccountsFilePath();
+            if (fileExists(oldPath)) {
+                ::unlink(oldPath.toUtf8().c_str());
+            }
+        }
+    }
+    logger()->logVARGS(VLogger::Trace, u"UserManager::save", __LINE__, u"Account Data is %s.",
+                       saved ? u"Saved" : u"Not Saved");
+    return saved;
+}
+
+// ---- recovery -------------------------------------------------------------------------
+
+bool UserManager::retrieveRecoveryCode() {
+    if (!requireInitialised(u"UserManager::retrieveRecoveryCode", __LINE__)) {
+        return false;
+    }
+    ClientServices& services = m_recoveryClientServices ? m_recoveryClientServices()
+                                                        : DefaultUserSession::getReference().getClientServices();
+    QuoteCodeEncryptor encryptor;
+    encryptor.generateQuoteCode();
+    RecoveryAttemptLimiter limiter = m_recoverySleeper ? RecoveryAttemptLimiter(m_recoverySleeper) : RecoveryAttemptLimiter();
+    for (;;) {
+        InternationalString code;
+        if (!services.retrieveRecoveryCode(encryptor.getQuoteCode(), code)) {
+            return false;
+        }
+        const bool accepted = encryptor.validateRecoveryCode(code);
+        SecurityPassword::wipe(code);
+        if (accepted) {
+            DefaultClientServices::reportIssue(kRecoveredText, ClientServices::Information, false);
+            return true;
+        }
+        DefaultClientServices::reportIssue(kWrongRecoveryCodeText, ClientServices::Error, false);
+        if (!limiter.recordFailureAndWait()) {
+            logger()->logImmutable(VLogger::Warn, u"UserManager::retrieveRecoveryCode", __LINE__,
+                                   u"Too many wrong recovery codes.");
+            return false;
+        }
+    }
+}
