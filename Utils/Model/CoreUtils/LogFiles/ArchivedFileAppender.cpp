@@ -8,8 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
+#include "Utils/Model/CoreUtils/Files/CopyDirList.h"
+#include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/LogFiles/ListLogFiles.h"
 #include "Utils/Model/CoreUtils/LogFiles/LogFileNames.h"
 #include "Utils/Model/CoreUtils/LogFiles/RolloverTask.h"
@@ -58,11 +59,6 @@ void encodeUtf8(std::u16string_view text, std::string& out) {
     out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
-bool isDirectory(const InternationalString& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(std::filesystem::path(path.toUtf8()), error);
-}
-
 }  // namespace
 
 ArchivedFileAppender::ArchivedFileAppender(std::shared_ptr<VLogLayout> layout, TimerMode timerMode)
@@ -93,7 +89,7 @@ void ArchivedFileAppender::setOutput(const char16_t* directory, const char16_t* 
     }
     m_outputDirectory = directory != nullptr ? InternationalString(directory) : InternationalString();
     m_baseName = baseName != nullptr ? InternationalString(baseName) : InternationalString();
-    if (!m_outputDirectory.empty() && !m_baseName.empty() && isDirectory(m_outputDirectory)) {
+    if (!m_outputDirectory.empty() && !m_baseName.empty() && FileMethods::doesDirectoryExist(m_outputDirectory.c_str())) {
         rollover();
     }
 }
@@ -140,19 +136,9 @@ InternationalString ArchivedFileAppender::makeLogFileAvailableForRead(const char
         return given;
     }
     closeCurrentLogFile();
-    // Copy beside the copy's place and rename, so a reader never sees half a copy.
+    // The copy replaces the old one only when complete, so a reader never sees half a copy.
     const InternationalString copy = LogFileNames::readableCopyName(m_outputDirectory, m_baseName);
-    const std::filesystem::path target(copy.toUtf8());
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    std::error_code error;
-    std::filesystem::copy_file(std::filesystem::path(given.toUtf8()), temporary,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (!error) {
-        std::filesystem::rename(temporary, target, error);
-    }
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    if (copyRegularFile(given, copy, true) != 0) {
         return given;  // the file itself is still there to be read
     }
     return copy;

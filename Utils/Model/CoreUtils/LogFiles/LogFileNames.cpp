@@ -1,5 +1,7 @@
 #include "LogFileNames.h"
 
+#include "Utils/Model/CoreUtils/Files/FileMethods.h"
+
 #include "Utils/Model/VParam/Time/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/TimeType.h"
 
@@ -43,12 +45,7 @@ YearMonth nextMonth(YearMonth month) {
 YearMonth archiveCutoff(YearMonth month) { return {month.year - 2, month.month}; }
 
 InternationalString joinPath(const InternationalString& directory, std::u16string_view fileName) {
-    InternationalString path = directory;
-    if (!path.empty() && path.back() != u'/') {
-        path.push_back(u'/');
-    }
-    path.append(fileName);
-    return path;
+    return FileMethods::appendPath(directory.c_str(), InternationalString(fileName).c_str());
 }
 
 InternationalString monthlyFileName(const InternationalString& directory, const InternationalString& baseName,

@@ -205,6 +205,12 @@ TEST_F(ArchivedFileAppenderTest, ReadableCopyOfTheFileInUse) {
     EXPECT_FALSE(appender->isFileOpen());
     EXPECT_EQ(readFileBytes(file("ORVLog.bak")), readFileBytes(file("ORVLog-2024-3.txt")));
 
+    // A later copy replaces the earlier one whole.
+    log(u"another line");
+    EXPECT_EQ(appender->makeLogFileAvailableForRead(current.c_str()), copy);
+    EXPECT_EQ(readFileBytes(file("ORVLog.bak")), readFileBytes(file("ORVLog-2024-3.txt")));
+    EXPECT_NE(readFileBytes(file("ORVLog.bak")).find("another line"), std::string::npos);
+
     std::filesystem::remove(file("ORVLog.bak"));
     const InternationalString other = InternationalString::fromUtf8(file("ORVLog-2023-1.zip").string());
     EXPECT_EQ(appender->makeLogFileAvailableForRead(other.c_str()), other);

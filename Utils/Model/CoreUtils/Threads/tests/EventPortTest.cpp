@@ -3,6 +3,7 @@
 #include "Utils/Model/CoreUtils/Threads/TerminatingObject.h"
 
 #include "Platform/Dispatch/QueueDispatcher.h"
+#include "Utils/Model/CoreUtils/Threads/tests/InstalledDispatcherTest.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 
@@ -33,12 +34,7 @@ public:
     std::vector<int> received;
 };
 
-class EventPortTest : public ::testing::Test {
-protected:
-    void SetUp() override { Dispatcher::install(dispatcher); }
-    void TearDown() override { Dispatcher::install(nullptr); }
-    std::shared_ptr<QueueDispatcher> dispatcher = QueueDispatcher::createForCurrentThread();
-};
+class EventPortTest : public InstalledDispatcherTest {};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "Utils/Model/CoreUtils/Threads/ThreadUtils.h"
 
 #include "Platform/Dispatch/QueueDispatcher.h"
+#include "Utils/Model/CoreUtils/Threads/tests/InstalledDispatcherTest.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 
@@ -41,12 +42,7 @@ private:
     int m_result;
 };
 
-class ThreadUtilsTest : public ::testing::Test {
-protected:
-    void SetUp() override { Dispatcher::install(dispatcher); }
-    void TearDown() override { Dispatcher::install(nullptr); }
-    std::shared_ptr<QueueDispatcher> dispatcher = QueueDispatcher::createForCurrentThread();
-};
+class ThreadUtilsTest : public InstalledDispatcherTest {};
 
 }  // namespace
 
