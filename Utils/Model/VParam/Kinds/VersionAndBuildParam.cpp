@@ -121,10 +121,12 @@ bool VersionAndBuildParam::fromString(const char16_t* text) {
     m_build = 0;
     const bool versionChanged = VersionParam::fromString(given.substr(0, dash).c_str());
     m_build = build;
+    // A change of the build alone is still a change of the value: listeners hear of it
+    // and the result says so, and re-reading the text already held reports none.
     if (!versionChanged && build != oldBuild) {
-        notifyListenersOfChange();  // only the build changed
+        notifyListenersOfChange();
     }
-    return versionChanged || build != 0;
+    return versionChanged || build != oldBuild;
 }
 
 std::unique_ptr<VParam> VersionAndBuildParam::clone() const { return std::make_unique<VersionAndBuildParam>(*this); }

@@ -218,6 +218,18 @@ TEST_F(SmallKindsTest, VersionAndBuildTextOrderAndEmptiness) {
     EXPECT_TRUE(parsed.isEmpty());
     EXPECT_EQ(parsed.getMaxFieldLength(), 15);
 
+    // The result tells whether the value changed, the build included.
+    VersionAndBuildParam held(info, 1, 2, 3, 45);
+    CountingListener buildListener;
+    held.addVParamListener(buildListener);
+    EXPECT_FALSE(held.fromString(u"1.2.3-45"));
+    EXPECT_EQ(buildListener.count, 0);
+    EXPECT_TRUE(held.fromString(u"1.2.3"));
+    EXPECT_EQ(held.getBuild(), 0U);
+    EXPECT_EQ(buildListener.count, 1);
+    EXPECT_FALSE(held.fromString(u"1.2.3"));
+    held.removeVParamListener(buildListener);
+
     CountingListener listener;
     a.addVParamListener(listener);
     EXPECT_TRUE(a.assign(b, true));
