@@ -23,6 +23,7 @@ BoolFormatter::BoolFormatter(std::int32_t trueTextId, std::int32_t falseTextId)
 
 bool BoolFormatter::fromString(const char16_t* text) const {
     const std::u16string_view value = text != nullptr ? std::u16string_view(text) : std::u16string_view();
-    return equalsIgnoringCase(value, m_trueString) || equalsIgnoringCase(value, languageTrueText()) ||
+    // A text the language library lacks is empty; it must not turn the empty text into true.
+    return equalsNonEmptyIgnoringCase(value, m_trueString) || equalsNonEmptyIgnoringCase(value, languageTrueText()) ||
            equalsIgnoringCase(value, u"On");
 }

@@ -28,7 +28,9 @@ InternationalString BoolParam::toString() const {
 bool BoolParam::fromString(const char16_t* text) {
     const std::u16string_view value = text != nullptr ? std::u16string_view(text) : std::u16string_view();
     const BoolFormatter& formatter = getBoolParamInfo().getFormatter();
-    if (equalsIgnoringCase(value, formatter.getTrueString()) || equalsIgnoringCase(value, u"true") ||
+    // An empty true text (one the language library lacks) matches nothing: the empty text
+    // stays a false form.
+    if (equalsNonEmptyIgnoringCase(value, formatter.getTrueString()) || equalsIgnoringCase(value, u"true") ||
         equalsIgnoringCase(value, u"1")) {
         return setValue(true, true);
     }

@@ -107,6 +107,19 @@ TEST_F(BoolFixture, FormatterOfItsOwn) {
     EXPECT_FALSE(german.getValue());
 }
 
+TEST_F(BoolFixture, MissingTextsMatchNoInput) {
+    // Texts the language library lacks are empty; the empty text must stay a false form.
+    const BoolFormatter blank(u"", u"");
+    EXPECT_FALSE(blank.fromString(u""));
+    EXPECT_TRUE(blank.fromString(u"on"));
+    const BoolParamInfo info(8, false, 0, 0, nullptr, false, false, &blank);
+    BoolParam flag(info, true);
+    EXPECT_TRUE(flag.fromString(u""));
+    EXPECT_FALSE(flag.getValue());
+    EXPECT_TRUE(flag.fromString(u"1"));
+    EXPECT_TRUE(flag.getValue());
+}
+
 TEST_F(BoolFixture, ResetToInitialValueAndOrdering) {
     param.addVParamListener(listener);
     EXPECT_TRUE(param.resetToInitialValue());
