@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Utils/Model/AppSettings/AppSettingsProvider.h"
+
+class AppSettingsParamObject;
+class XMLNode;
+
+// Keeps the settings in XML files, one per file name and scope folder ("settings.config"
+// and "pcSpecificSettings.config" in the common and in the program's settings folder). All
+// files are read once and merged into one tree (the program's folder wins over the common
+// one); every save writes each file that has settings, merged into what the file held, so
+// entries this program does not know survive.
+//
+// A file that cannot be read or parsed is never overwritten with this program's share
+// alone: at its next save it is first kept aside as "<file>.damaged", and when it cannot
+// be moved it is not written at all. Every write goes through a temporary file and a
+// rename, and a failed write makes the save fail, so the settings are written again later.
+class AppSettingsXMLProvider : public AppSettingsProvider {
+public:
+    AppSettingsXMLProvider();
+    ~AppSettingsXMLProvider() override;
+    AppSettingsXMLProvider(const AppSettingsXMLProvider&) = delete;
+    AppSettingsXMLProvider& operator=(const AppSettingsXMLProvider&) = delete;
+
+    bool serializeSettings(const ScopeMap& scopes, const AppSettingsParamObject& root) override;
+    bool deserializeSettings(const AppSettingsParamObject& root, const VParamKey& fullKey,
+                             const NameList& arraySettingNames) override;
+    const char16_t* getValueBySerializationName(const NameList& names) const override;
+    bool removeValueBySerializationName(const NameList& names) override;
+
+    // The merged tree as read (null before reading or when no file was read).
+    const XMLNode* getMergedTree() const { return m_pXMLRoot.get(); }
+
+private:
+    std::unique_ptr<XMLNode> loadAndMergeXMLSettingsFiles();
+    std::vector<InternationalString> getUniqueSettingFilenames() const;
+    void mergeXMLNodes(XMLNode& dest, const XMLNode& src, bool replaceArrays) const;
+    bool isArraySetting(const char16_t* name) const;
+    std::unique_ptr<XMLNode> serializeFilteredParamObject(const AppSettingsParamObject& root, const ScopeMap& scopes,
+                                                          const InternationalString& fileName, int scope) const;
+    bool writeFile(const InternationalString& path, const XMLNode& tree);
+    void forgetFiles();
+
+    std::unique_ptr<XMLNode> m_pXMLRoot;
+    std::map<InternationalString, std::unique_ptr<XMLNode>> m_individualSettingsFiles;
+    // Files that exist but could not be read: kept aside before they are written.
+    std::set<InternationalString> m_unreadableFiles;
+    bool m_haveLoadedFiles = false;
+    NameList m_arraySettingNames;
+};
