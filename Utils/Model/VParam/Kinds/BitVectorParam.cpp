@@ -24,7 +24,9 @@ BitVectorParamInfo::BitVectorParamInfo(std::uint16_t id, int nameId, int descrip
 BitVectorParamInfo::BitVectorParamInfo(std::uint16_t id, int nameId, int descriptionId, const Bits& bits,
                                        const char16_t* serializationName, bool isStatus, bool isReadOnly)
     : BitVectorParamInfo(id, nameId, descriptionId, static_cast<std::int32_t>(bits.size()), serializationName,
-                         isStatus, isReadOnly) {}
+                         isStatus, isReadOnly) {
+    m_initialBits = bits;
+}
 
 BitVectorParamInfo::Bits BitVectorParamInfo::buildBitVectorFromMask(std::uint32_t mask, std::int32_t count) {
     if (count > kMaskBits) {
@@ -53,10 +55,22 @@ std::unique_ptr<VParamInfo> BitVectorParamInfo::clone() const { return std::make
 InternationalString BitVectorParamInfo::serializeToXML(int mode) const {
     return composeSchemaDump(
         mode, u"BitVector", [this](int m) { return VParamInfo::serializeToXML(m); },
-        [this](const InternationalString& indent) { return schemaLine(indent, u"Size", m_bitCount); });
+        [this](const InternationalString& indent) {
+            InternationalString initial;
+            for (const bool bit : m_initialBits) {
+                initial.push_back(bit ? u'1' : u'0');
+            }
+            return schemaLine(indent, u"Size", m_bitCount) + schemaLine(indent, u"InitialValue", initial);
+        });
 }
 
-std::unique_ptr<VParam> BitVectorParamInfo::createInitialParam() const { return std::make_unique<BitVectorParam>(*this); }
+std::unique_ptr<VParam> BitVectorParamInfo::createInitialParam() const {
+    auto param = std::make_unique<BitVectorParam>(*this);
+    if (!m_initialBits.empty()) {
+        (void)param->setValue(m_initialBits);
+    }
+    return param;
+}
 
 BitVectorParam::BitVectorParam(const BitVectorParamInfo& info)
     : VParam(info), m_bits(static_cast<std::size_t>(info.getSize()), false) {}

@@ -21,6 +21,8 @@ public:
     BitVectorParamInfo(const BitVectorParamInfo&) = default;
 
     std::int32_t getSize() const { return m_bitCount; }
+    // The bits a new parameter starts with; empty when the description gives none (all off).
+    const Bits& getInitialBits() const { return m_initialBits; }
     // Bit i set when bit i of the mask is; at most 32 bits (a larger count is reported).
     static Bits buildBitVectorFromMask(std::uint32_t mask, std::int32_t count);
     // Bits beyond 32 are not represented.
@@ -34,6 +36,7 @@ protected:
 
 private:
     std::int32_t m_bitCount;
+    Bits m_initialBits;
 };
 
 // A fixed-length row of flags (a mask of enabled channels); text "1"/"0" per bit, bit 0

@@ -156,6 +156,18 @@ TEST_F(SmallKindsTest, OwnAdapterAddressLeadsToItsAdapter) {
     EXPECT_EQ(foundMask, mask);
 }
 
+TEST_F(SmallKindsTest, BitVectorInitialBitsStartParametersAndAreDescribed) {
+    const BitVectorParamInfo initial(604, 0, 0, BitVectorParamInfo::buildBitVectorFromMask(5, 4), u"Sources", false,
+                                     false);
+    EXPECT_EQ(initial.getSize(), 4);
+    EXPECT_EQ(initial.createParam()->toString(), u"1010");
+    EXPECT_EQ(initial.serializeToXML(0), u"\t<Size>4</Size>\n\t<InitialValue>1010</InitialValue>\n");
+    EXPECT_EQ(initial.clone()->createParam()->toString(), u"1010");
+    const BitVectorParamInfo none(605, 0, 0, 3, u"Sources", false, false);
+    EXPECT_EQ(none.createParam()->toString(), u"000");
+    EXPECT_EQ(none.serializeToXML(0), u"\t<Size>3</Size>\n\t<InitialValue></InitialValue>\n");
+}
+
 TEST_F(SmallKindsTest, BitVectorTextShiftsAndEmptiness) {
     const BitVectorParamInfo info(601, 0, 0, 8, u"Channels", false, false);
     BitVectorParam bits(info);
