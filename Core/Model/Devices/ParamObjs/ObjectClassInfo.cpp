@@ -268,10 +268,6 @@ const ObjectClassInfo::ParamLookup& ObjectClassInfo::getParamLookup() const {
     return m_paramLookup.map();
 }
 
-int ObjectClassInfo::getParamIndex(std::uint16_t id) const {
-    ensureLookup();
-    return m_paramLookup.find(id);
-}
 
 // ---- finding and creating ---------------------------------------------------------------
 

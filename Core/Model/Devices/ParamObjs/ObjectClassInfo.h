@@ -81,8 +81,21 @@ public:
     // The description of that id (an implied one too), or null.
     const AbstractParamInfo* getParamInfoById(std::uint16_t id) const;
     const ParamLookup& getParamLookup() const;
-    // The index of the id's parameter in an object of the class, or -1.
-    int getParamIndex(std::uint16_t id) const;
+    // The index of the id's parameter in an object of the class, or -1. (Inline: objects
+    // ask it for every lookup by key.)
+    int getParamIndex(std::uint16_t id) const {
+        if (!m_lookupBuilt.load(std::memory_order_acquire)) {
+            ensureLookup();
+        }
+        return m_paramLookup.find(id);
+    }
+    // The number of entries of the lookup: the parameter count of an object of the class.
+    std::size_t getParamLookupSize() const {
+        if (!m_lookupBuilt.load(std::memory_order_acquire)) {
+            ensureLookup();
+        }
+        return m_paramLookup.size();
+    }
     OwnedParams createAllParametersForObject() const;
     std::unique_ptr<AbstractParam> createParameterById(std::uint16_t id) const;
     // This schema, or the newest older one that suits the firmware; null when none does.

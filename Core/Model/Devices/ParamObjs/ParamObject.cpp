@@ -102,7 +102,8 @@ bool ParamObject::mayHaveOverlappingParamIds() const { return m_pClassInfo->mayH
 // ---- finding ------------------------------------------------------------------------------
 
 const AbstractParam* ParamObject::getParam(VParamKey& key) const {
-    const std::uint16_t ownId = getId();
+    // The object's id is its schema's (asked without the two virtual calls of getId).
+    const std::uint16_t ownId = static_cast<const VersionedObject&>(*m_pClassInfo).getId();
     // A key may start with the object's own id.
     if (key.isMultiLevel() && !key.isLastLevel() && key.getId() == ownId) {
         key.incrementCurrentLevel();
@@ -112,7 +113,7 @@ const AbstractParam* ParamObject::getParam(VParamKey& key) const {
         return this;
     }
     const int index = m_pClassInfo->getParamIndex(id);
-    if (m_paramList.size() != m_pClassInfo->getParamLookup().size()) {
+    if (m_paramList.size() != m_pClassInfo->getParamLookupSize()) {
         // The list no longer matches the schema's lookup position by position.
         return findInList(key);
     }
@@ -149,6 +150,18 @@ void ParamObject::insertParameter(std::unique_ptr<AbstractParam> param) {
     const auto it = std::upper_bound(params.begin(), params.end(), id,
                                      [](std::uint16_t value, const AbstractParam* p) { return value < p->getId(); });
     m_paramList.insert(static_cast<std::size_t>(it - params.begin()), std::move(param));
+}
+
+// Objects of one schema whose lists match its lookup hold the parameter of an id at the
+// same index: comparing and copying them pairs parameters by position, without a lookup.
+const AbstractParam* ParamObject::counterpartOf(const ParamObject& other, std::size_t index,
+                                                const AbstractParam& param) const {
+    if (other.m_pClassInfo == m_pClassInfo && index < other.m_paramList.size() &&
+        m_paramList.size() == other.m_paramList.size() &&
+        m_paramList.size() == m_pClassInfo->getParamLookupSize() && m_paramList.at(index) == &param) {
+        return other.m_paramList.at(index);
+    }
+    return other.getParam(param.getId());
 }
 
 // ---- typed getters ------------------------------------------------------------------------
@@ -256,7 +269,7 @@ VParamKeyList ParamObject::getDifferences(const AbstractParam& other) const {
         if (param == nullptr) {
             continue;
         }
-        const AbstractParam* otherParam = otherObject->getParam(param->getId());
+        const AbstractParam* otherParam = counterpartOf(*otherObject, i, *param);
         if (otherParam == nullptr) {
             if (!isDifferentVersion) {
                 VAssertDoAssertion(u"ParamObject::getDifferences", __LINE__, "isDifferentVersion");
@@ -296,7 +309,7 @@ bool ParamObject::operator==(const ParamObject& other) const {
         if (param == nullptr) {
             continue;
         }
-        const AbstractParam* otherParam = other.getParam(param->getId());
+        const AbstractParam* otherParam = counterpartOf(other, i, *param);
         if (otherParam == nullptr) {
             if (!isDifferentVersion) {
                 VAssertDoAssertion(u"ParamObject::operator ==", __LINE__, "isDifferentVersion");
@@ -344,7 +357,7 @@ VParamKeyList ParamObject::assignAllParameterData(const ParamObject& source, Int
         if (param == nullptr) {
             continue;
         }
-        const AbstractParam* sourceParam = source.getParam(param->getId());
+        const AbstractParam* sourceParam = counterpartOf(source, i, *param);
         if (sourceParam == nullptr) {
             continue;
         }

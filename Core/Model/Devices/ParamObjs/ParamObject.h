@@ -113,6 +113,8 @@ private:
                                      const AbstractParam& sourceParam, const VParamKeyList* keys,
                                      InternationalStringList* errors);
     void checkListAgainstLookup();
+    // The parameter of `other` with the id of this object's parameter at `index`.
+    const AbstractParam* counterpartOf(const ParamObject& other, std::size_t index, const AbstractParam& param) const;
 
     const ObjectClassInfo* m_pClassInfo;
     OwningPointerList<AbstractParam> m_paramList;
