@@ -11,6 +11,8 @@
 // the same source the double formatter writes and reads with.
 class DoubleValidator : public CharInStringValidator {
 public:
+    // Negative values and up to 10 decimals.
+    DoubleValidator() : DoubleValidator(true, 10) {}
     DoubleValidator(bool allowNegative, std::int32_t decimalPlaces);
     DoubleValidator(const DoubleValidator&) = default;
     DoubleValidator& operator=(const DoubleValidator&) = default;

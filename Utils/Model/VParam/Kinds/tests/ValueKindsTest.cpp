@@ -218,6 +218,11 @@ TEST(DoubleValidator, SeparatorOnceAndDecimalsLimited) {
     std::uint32_t minus = u'-';
     EXPECT_FALSE(validator.isInputCharAcceptable(minus, 0, u"", 0));
     EXPECT_TRUE(DoubleValidator(true, 2).isInputCharAcceptable(minus, 0, u"", 0));
+    const DoubleValidator defaults;  // negatives and ten decimals
+    EXPECT_EQ(defaults.getDecimalPlaces(), 10);
+    EXPECT_TRUE(defaults.isInputCharAcceptable(minus, 0, u"", 0));
+    EXPECT_TRUE(defaults.isInputCharAcceptable(digit, 0, u"1.234567890", 10));
+    EXPECT_FALSE(defaults.isInputCharAcceptable(digit, 0, u"1.2345678901", 12));
 }
 
 TEST(DoubleValidator, FollowsTheInjectedLocale) {
