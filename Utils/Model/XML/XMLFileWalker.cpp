@@ -69,8 +69,36 @@ void XMLFileWalker::walk(XMLNodeVisitor& visitor) const {
     }
 }
 
+namespace {
+
+// Where the node now holds the child, or -1 when it no longer does. It is looked for first
+// where it is expected, so an unchanged list costs one comparison per child. Only addresses
+// are compared: a child that an earlier visit removed may already be destroyed.
+int currentIndexOf(const XMLNode& node, const TreeNode* child, int expectedIndex) {
+    if (node.getChildAt(expectedIndex) == child) {
+        return expectedIndex;
+    }
+    for (int index = 0; index < node.getChildCount(); ++index) {
+        if (node.getChildAt(index) == child) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 void XMLFileWalker::walkNode(const XMLNode& node, XMLNodeVisitor& visitor) {
-    for (TreeNode* child : node.getChildren()) {
+    // The visitor may change the children: the walk goes over a copy of the list, and a
+    // child that an earlier visit took out of the node is not offered.
+    const std::vector<TreeNode*> children = node.getChildren();
+    int expectedIndex = 0;
+    for (TreeNode* child : children) {
+        const int index = currentIndexOf(node, child, expectedIndex);
+        if (index < 0) {
+            continue;
+        }
+        expectedIndex = index + 1;
         if (auto* element = dynamic_cast<XMLNode*>(child)) {
             visitor.visitNode(*element);
         }

@@ -32,7 +32,8 @@ public:
 
     void walk(XMLNodeVisitor& visitor) const;
     // Offers each direct child of the node to the visitor, in order, from a copy of the
-    // child list (the visitor may change the children).
+    // child list (the visitor may change the children; one that an earlier visit took out
+    // of the node is skipped, as it may be gone).
     static void walkNode(const XMLNode& node, XMLNodeVisitor& visitor);
 
     const VersionType& getFileVersion() const { return m_fileVersion; }

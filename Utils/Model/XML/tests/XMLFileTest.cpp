@@ -139,4 +139,31 @@ TEST(XMLFile, WalkVisitsDirectChildrenOnlyAndToleratesChanges) {
     EXPECT_EQ(root.getChildCount(), 1);
 }
 
+TEST(XMLFile, WalkSkipsChildrenThatAnEarlierVisitDestroyed) {
+    XMLNode root(u"r");
+    for (const char16_t* name : {u"a", u"b", u"c"}) {
+        root.addChildNode(std::make_unique<XMLNode>(name));
+    }
+    // Visiting "a" removes and destroys its sibling "b": the walk must not visit freed memory.
+    class Pruner : public XMLNodeVisitor {
+    public:
+        explicit Pruner(XMLNode& parent) : m_parent(parent) {}
+        bool visitNode(XMLNode& node) override {
+            seen.push_back(node.getNameStr());
+            if (node.getNameStr() == u"a") {
+                m_parent.removeChildAt(1);
+            }
+            return true;
+        }
+        std::vector<InternationalString> seen;
+
+    private:
+        XMLNode& m_parent;
+    };
+    Pruner pruner(root);
+    XMLFileWalker::walkNode(root, pruner);
+    EXPECT_EQ(pruner.seen, (std::vector<InternationalString>{S(u"a"), S(u"c")}));
+    EXPECT_EQ(root.getChildCount(), 2);
+}
+
 }  // namespace
