@@ -19,6 +19,7 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
+#include "Utils/Model/VParam/Kinds/DynamicAddress.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 namespace {
@@ -160,7 +161,8 @@ struct InterfaceAddresses {
 
 void describe(const ifaddrs& entry, bool& dhcp, InternationalString& address, InternationalString& mask,
               InternationalString& gateway) {
-    dhcp = false;
+    const auto* in = reinterpret_cast<const sockaddr_in*>(entry.ifa_addr);
+    dhcp = isDynamicIPv4Address(if_nametoindex(entry.ifa_name), in->sin_addr.s_addr);
     address = IPAddressParam::stringFromIpAddress(addressOf(entry.ifa_addr));
     mask = IPAddressParam::stringFromIpAddress(addressOf(entry.ifa_netmask));
     gateway = IPAddressParam::stringFromIpAddress(gatewayOf(entry.ifa_name));

@@ -66,7 +66,7 @@ public:
     void setAddressByte(std::int32_t index, std::uint8_t byte);
 
     // The interface the kernel routes the stored address through: its address, mask and
-    // gateway texts. DHCP use is not known here and reported as false. For 127.0.0.1 with
+    // gateway texts; DHCP use is told by a leased (non-permanent) address. For 127.0.0.1 with
     // no such interface only the address is set.
     bool getInterfaceConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
                                    InternationalString& gateway) const;

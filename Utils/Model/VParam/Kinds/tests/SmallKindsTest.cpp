@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <net/if.h>
+
 #include <limits>
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
@@ -8,6 +11,7 @@
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
+#include "Utils/Model/VParam/Kinds/DynamicAddress.h"
 #include "Utils/Model/VParam/Kinds/IPAddressParam.h"
 #include "Utils/Model/VParam/Kinds/UnsignedIntegerParam.h"
 #include "Utils/Model/VParam/Kinds/VersionAndBuildParam.h"
@@ -136,6 +140,18 @@ TEST_F(SmallKindsTest, LoopbackInterfaceIsFound) {
     EXPECT_TRUE(loopback.getInterfaceConfiguration(dhcp, address, mask, gateway));
     EXPECT_EQ(address, u"127.0.0.1");
     EXPECT_TRUE(dhcp);  // only the address is given for the loopback
+}
+
+TEST_F(SmallKindsTest, LoopbackAddressIsPermanentNotLeased) {
+    in_addr loopback{};
+    ASSERT_EQ(inet_aton("127.0.0.1", &loopback), 1);
+    const unsigned int index = if_nametoindex("lo");
+    ASSERT_NE(index, 0U);
+    EXPECT_FALSE(isDynamicIPv4Address(index, loopback.s_addr));
+    in_addr absent{};
+    ASSERT_EQ(inet_aton("127.0.0.2", &absent), 1);
+    EXPECT_FALSE(isDynamicIPv4Address(index, absent.s_addr));
+    EXPECT_FALSE(isDynamicIPv4Address(0xFFFFFFU, loopback.s_addr));
 }
 
 TEST_F(SmallKindsTest, OwnAdapterAddressLeadsToItsAdapter) {
