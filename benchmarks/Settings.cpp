@@ -4,7 +4,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/AppSettings/AppSettingsXMLProvider.h"
-#include "Utils/Model/AppSettings/SettingsSaveTimer.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/SingletonManager.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/XML/XMLNode.h"
@@ -29,7 +29,7 @@ constexpr int SettingsPerGroup = 100;
 constexpr std::uint16_t PcSpecificGroup = 42015;
 
 // The bench never waits for the save timer: it saves at once.
-class NoSaveTimer : public SettingsSaveTimer {
+class InstantTimerService : public RelativeTimerService {
 public:
     int start(TimerListener& /*listener*/, std::int64_t /*milliseconds*/) override { return ++m_id; }
     void stop(int /*timerId*/) override {}
@@ -63,7 +63,7 @@ const BenchFolders& folders() {
 // The program's tree: five groups in the program's "settings.config" and five below the
 // per-computer group, in the common "pcSpecificSettings.config"; 100 integers each.
 std::unique_ptr<AppSettingsTree> makeTree() {
-    auto tree = std::make_unique<AppSettingsTree>(std::make_shared<NoSaveTimer>());
+    auto tree = std::make_unique<AppSettingsTree>(std::make_shared<InstantTimerService>());
     auto provider = std::make_unique<AppSettingsXMLProvider>();
     provider->setPath(AppSettings::AppSpecificScope, folders().folder("app").c_str());
     provider->setPath(AppSettings::CommonScope, folders().folder("common").c_str());

@@ -3,7 +3,7 @@
 #include "Utils/Model/AppSettings/VParamChangeSubscriber.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 
-AppSettingsPersister::AppSettingsPersister(std::function<bool()> save, std::shared_ptr<SettingsSaveTimer> timer)
+AppSettingsPersister::AppSettingsPersister(std::function<bool()> save, std::shared_ptr<RelativeTimerService> timer)
     : m_save(std::move(save)), m_timer(std::move(timer)) {}
 
 AppSettingsPersister::~AppSettingsPersister() {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Core/Model/Devices/ParamObjs/ParamObjectListener.h"
-#include "Utils/Model/AppSettings/SettingsSaveTimer.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "Utils/Model/VParam/VParam.h"
 
@@ -21,7 +21,7 @@ public:
     static constexpr std::int64_t kSaveDelayMilliseconds = 10000;
 
     // save: writes the tree; true when everything was written.
-    AppSettingsPersister(std::function<bool()> save, std::shared_ptr<SettingsSaveTimer> timer);
+    AppSettingsPersister(std::function<bool()> save, std::shared_ptr<RelativeTimerService> timer);
     ~AppSettingsPersister() override;
     AppSettingsPersister(const AppSettingsPersister&) = delete;
     AppSettingsPersister& operator=(const AppSettingsPersister&) = delete;
@@ -48,7 +48,7 @@ private:
     bool persist();
 
     std::function<bool()> m_save;
-    std::shared_ptr<SettingsSaveTimer> m_timer;
+    std::shared_ptr<RelativeTimerService> m_timer;
     bool m_isIgnoringSettingChanges = false;
     bool m_haveSettingsChanged = false;
     bool m_haveSettingsChangedSinceTimerStarted = false;

@@ -4,7 +4,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsPersister.h"
 #include "Utils/Model/AppSettings/SettingsDatabase.h"
-#include "Utils/Model/AppSettings/SettingsSaveTimer.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
@@ -81,11 +81,11 @@ const AbstractParamInfo* findBySerializationNames(const AbstractParamInfo& schem
 
 }  // namespace
 
-AppSettingsTree::AppSettingsTree(std::shared_ptr<SettingsSaveTimer> saveTimer)
+AppSettingsTree::AppSettingsTree(std::shared_ptr<RelativeTimerService> saveTimer)
     : m_pRootAppSettingsInfo(std::make_unique<AppSettingsObjectClassInfo>(kRootName, AppSettings::MainAppSettingsInfo)) {
     m_scopes[VParamKey(AppSettings::MainAppSettingsInfo)] = m_defaultScope;
     if (saveTimer == nullptr) {
-        saveTimer = std::make_shared<TimerManagerSaveTimer>();
+        saveTimer = std::make_shared<TimerManagerTimerService>();
     }
     m_pAppSettingsPersister = std::make_unique<AppSettingsPersister>([this] { return saveSettings(); }, saveTimer);
     addAppSetting(std::make_unique<AppSettingsObjectClassInfo>(u"Preferences", kPreferencesId), AppSettings::CommonScope);

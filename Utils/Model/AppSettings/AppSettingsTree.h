@@ -15,7 +15,7 @@ class AppSettingsParamObject;
 class AppSettingsPersister;
 class ParamObjectListener;
 class SettingsDatabase;
-class SettingsSaveTimer;
+class RelativeTimerService;
 
 // The application's settings manager: every setting of the program in one tree of
 // parameters. Each part of the program declares its settings once (a group is an
@@ -36,7 +36,7 @@ public:
     using NameList = AppSettingsProvider::NameList;
 
     // The save timer defaults to the process's timer service.
-    explicit AppSettingsTree(std::shared_ptr<SettingsSaveTimer> saveTimer = nullptr);
+    explicit AppSettingsTree(std::shared_ptr<RelativeTimerService> saveTimer = nullptr);
     // Writes what is still waiting, then lets go of the tree.
     ~AppSettingsTree() override;
     AppSettingsTree(const AppSettingsTree&) = delete;

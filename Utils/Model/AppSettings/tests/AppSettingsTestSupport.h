@@ -3,7 +3,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/AppSettings/AppSettingsXMLProvider.h"
-#include "Utils/Model/AppSettings/SettingsSaveTimer.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "testsupport/TempDir.h"
 
@@ -13,7 +13,7 @@
 namespace settings_test {
 
 // A save timer the test expires by hand.
-class ManualSaveTimer : public SettingsSaveTimer {
+class ManualTimerService : public RelativeTimerService {
 public:
     int start(TimerListener& listener, std::int64_t milliseconds) override {
         m_delay = milliseconds;
@@ -64,7 +64,7 @@ inline std::unique_ptr<AppSettingsXMLProvider> makeProvider(const SettingsFolder
 }
 
 inline std::unique_ptr<AppSettingsTree> makeSettings(const SettingsFolders& folders,
-                                                     std::shared_ptr<ManualSaveTimer> timer) {
+                                                     std::shared_ptr<ManualTimerService> timer) {
     auto settings = std::make_unique<AppSettingsTree>(std::move(timer));
     settings->addSettingsProvider(makeProvider(folders));
     settings->addAppSetting(std::make_unique<AppSettingsObjectClassInfo>(u"MainOptions", kMainOptions),

@@ -59,7 +59,7 @@ protected:
 
     orv::test::TempDir m_temp;
     SettingsFolders m_folders{m_temp.path()};
-    std::shared_ptr<ManualSaveTimer> m_timer = std::make_shared<ManualSaveTimer>();
+    std::shared_ptr<ManualTimerService> m_timer = std::make_shared<ManualTimerService>();
     ScopedLogCapture m_asserts{getAssertionLogger()};
 };
 
