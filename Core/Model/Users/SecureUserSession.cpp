@@ -145,7 +145,12 @@ bool SecureUserSession::logon(int requestedLevel) {
         ++failures;
         // Failures of a known account are kept in the account file, so cancelling the
         // dialogue or restarting the program does not reset them.
-        const int accountFailures = account != nullptr ? users.recordFailedLogon(*account) : 0;
+        int accountFailures = 0;
+        if (account != nullptr) {
+            accountFailures = users.recordFailedLogon(*account);
+        } else {
+            users.save();  // the same file write as for a known name, so timing tells nothing
+        }
         reportError(kInvalidLoginText);
         if (failures >= lockoutFailures || accountFailures >= lockoutFailures) {
             if (account != nullptr) {

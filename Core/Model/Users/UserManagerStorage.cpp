@@ -25,6 +25,7 @@
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -306,6 +307,12 @@ bool UserManager::save() {
         return true;
     }
     bool saved = false;
+    const InternationalString folder = getSettingsDir();
+    if (!folder.empty() && !std::filesystem::exists(folder.toUtf8())) {
+        std::error_code error;
+        std::filesystem::create_directories(folder.toUtf8(), error);
+        SecretKeyFile::restrictFolder(folder);
+    }
     const std::optional<SecretKeyFile::Key> key = SecretKeyFile(getKeyFilePath()).loadOrCreate();
     if (key) {
         const std::vector<std::uint8_t> sealed =

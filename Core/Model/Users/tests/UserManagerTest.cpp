@@ -324,3 +324,19 @@ TEST(UserAccountsFileTest, SixtyFourBitTextsAreCheckedStrictly) {
 }
 
 }  // namespace
+
+namespace {
+
+class UserManagerFolderTest : public ::testing::Test, public UsersFixture {};
+
+TEST_F(UserManagerFolderTest, MissingFolderIsCreatedClosedToOthers) {
+    const auto folder = dir.path() / "common" / "settings";
+    UserManager::setSettingsDir(InternationalString::fromUtf8(folder.string()));
+    startUsers();
+    EXPECT_TRUE(std::filesystem::exists(folder / "UserAccounts.dat"));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0022, 0u);
+}
+
+}  // namespace
