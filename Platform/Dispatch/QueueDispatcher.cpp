@@ -1,6 +1,7 @@
 #include "Platform/Dispatch/QueueDispatcher.h"
 
 #include "Platform/Dispatch/WaitDeadline.h"
+#include "Platform/Dispatch/WaitablePoll.h"
 
 #include <poll.h>
 
@@ -74,14 +75,11 @@ int QueueDispatcher::waitForAnyWithPumping(std::span<Waitable* const> waitables,
     if (timeoutMs == 0) {
         return WaitTimeout;
     }
-    std::vector<pollfd> fds;
-    fds.reserve(waitables.size() + 1);
-    for (Waitable* waitable : waitables) {
-        if (waitable == nullptr) {
-            return WaitFailed;
-        }
-        fds.push_back(pollfd{waitable->pollDescriptor(), POLLIN, 0});
+    std::optional<std::vector<pollfd>> entries = pollEntriesFor(waitables, 1);
+    if (!entries) {
+        return WaitFailed;
     }
+    std::vector<pollfd>& fds = *entries;
     fds.push_back(pollfd{m_wake.pollDescriptor(), POLLIN, 0});
     const WaitDeadline deadline(timeoutMs);
     for (;;) {
@@ -93,13 +91,8 @@ int QueueDispatcher::waitForAnyWithPumping(std::span<Waitable* const> waitables,
         if (result < 0 && errno != EINTR) {
             return WaitFailed;
         }
-        for (std::size_t i = 0; result > 0 && i < waitables.size(); ++i) {
-            if ((fds[i].revents & (POLLERR | POLLNVAL)) != 0) {
-                return WaitFailed;
-            }
-            if ((fds[i].revents & POLLIN) != 0 && waitables[i]->claimSignal()) {
-                return static_cast<int>(i);
-            }
+        if (const std::optional<int> claimed = claimedWaitable(waitables, fds, result)) {
+            return *claimed;
         }
     }
 }
