@@ -1,5 +1,7 @@
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 
+#include "Platform/Posix/FdIo.h"
+
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
 
 #include <cerrno>
@@ -69,16 +71,10 @@ bool SafeFileWriter::write(std::string_view bytes) {
     if (m_fd < 0 || m_error != 0) {
         return false;
     }
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(errno);
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    errno = 0;
+    if (!orv::posix::writeAll(m_fd, bytes)) {
+        fail(errno);  // EIO when the system wrote nothing without saying why
+        return false;
     }
     return true;
 }
