@@ -1,0 +1,161 @@
+#include "Utils/Model/DiskWatchdog/DiskspaceWatchdog.h"
+
+#include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
+#include "Utils/Model/AppSettings/AppSettingsTree.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
+#include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Services/AppModelServices.h"
+#include "Utils/Model/Services/ClientServices.h"
+#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/VParam/BoolParamInfo.h"
+#include "Utils/Model/VParam/IntegerParamInfo.h"
+
+#include <sys/statvfs.h>
+
+#include <algorithm>
+
+const VParamKey DiskspaceWatchdog::s_isEnabledKey{kSettingsId, kEnabledId};
+const VParamKey DiskspaceWatchdog::s_checkIntervalKey{kSettingsId, kIntervalId};
+const VParamKey DiskspaceWatchdog::s_freeSpaceLevelKey{kSettingsId, kFreeLevelId};
+
+namespace {
+
+constexpr int kEnabledCaption = 654;
+constexpr int kIntervalCaption = 896;
+constexpr int kLevelCaption = 897;
+
+struct WatchdogConfiguration {
+    InternationalString homeDirectory;
+    std::shared_ptr<RelativeTimerService> timers;
+    DiskspaceWatchdog::FreeSpaceQuery freeSpace;
+};
+
+WatchdogConfiguration& configuration() {
+    static WatchdogConfiguration config;
+    return config;
+}
+
+// The bytes available to the calling user (quotas count) on the disk of the folder.
+std::optional<std::uint64_t> queryFreeSpace(const InternationalString& folder) {
+    struct statvfs disk {};
+    if (::statvfs(folder.toUtf8().c_str(), &disk) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(disk.f_bavail) * static_cast<std::uint64_t>(disk.f_frsize);
+}
+
+}  // namespace
+
+void DiskspaceWatchdog::setApplicationPath(const char16_t* homeDirectory) { configuration().homeDirectory = homeDirectory; }
+
+void DiskspaceWatchdog::setTimerService(std::shared_ptr<RelativeTimerService> timers) {
+    configuration().timers = std::move(timers);
+}
+
+void DiskspaceWatchdog::setFreeSpaceQuery(FreeSpaceQuery query) { configuration().freeSpace = std::move(query); }
+
+void DiskspaceWatchdog::destroyInstance() { destroy(); }
+
+DiskspaceWatchdog::DiskspaceWatchdog()
+    : m_timers(configuration().timers != nullptr ? configuration().timers
+                                                 : std::make_shared<TimerManagerTimerService>()) {
+    m_settings = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager());
+    if (m_settings == nullptr) {
+        // Without the program's settings tree the watchdog stays off.
+        VAssertDoAssertion(u"DiskspaceWatchdog::DiskspaceWatchdog", __LINE__, "pSettings != NULL");
+        return;
+    }
+    auto group = std::make_unique<AppSettingsObjectClassInfo>(u"DiskspaceWatchdog", kSettingsId);
+    group->extendParameter(std::make_unique<BoolParamInfo>(kEnabledId, false, kEnabledCaption, -1,
+                                                           u"DiskspaceCheckingEnabled", false, false));
+    group->extendParameter(std::make_unique<IntegerParamInfo>(kIntervalId, 10, kIntervalCaption, -1,
+                                                              u"DiskspaceCheckingInterval", false, false, 1, 2000));
+    group->extendParameter(std::make_unique<IntegerParamInfo>(kFreeLevelId, 50, kLevelCaption, -1,
+                                                              u"DiskspaceFreeLevel", false, false, 10, 100000));
+    if (m_settings->getParamInfoByKey(VParamKey(kSettingsId)) == nullptr) {
+        m_settings->addAppSetting(std::move(group), 0);
+    }
+    m_settings->addParamObjectListener(VParamKey(kSettingsId), *this);
+    checkDiskspace();
+}
+
+DiskspaceWatchdog::~DiskspaceWatchdog() {
+    clearPollingTimer();
+    if (m_settings != nullptr) {
+        m_settings->removeParamObjectListener(VParamKey(kSettingsId), *this);
+    }
+}
+
+bool DiskspaceWatchdog::isCheckingEnabled() const { return m_settings != nullptr && m_settings->getBoolSetting(s_isEnabledKey); }
+
+int DiskspaceWatchdog::getCheckIntervalInMinutes() const { return m_settings->getIntegerSetting(s_checkIntervalKey); }
+
+int DiskspaceWatchdog::getFreeSpaceLevelInMB() const { return m_settings->getIntegerSetting(s_freeSpaceLevelKey); }
+
+void DiskspaceWatchdog::startPollingTimer() {
+    if (m_pollingTimerId != 0) {
+        VAssertDoAssertion(u"DiskspaceWatchdog::startPollingTimer", __LINE__, "m_pollingTimerId == 0");
+        return;
+    }
+    m_pollingTimerId = m_timers->start(*this, kPollingMilliseconds);
+}
+
+void DiskspaceWatchdog::clearPollingTimer() {
+    if (m_pollingTimerId != 0) {
+        m_timers->stop(m_pollingTimerId);
+        m_pollingTimerId = 0;
+    }
+}
+
+void DiskspaceWatchdog::checkDiskspace() {
+    if (!isCheckingEnabled()) {
+        return;
+    }
+    const InternationalString& home = configuration().homeDirectory;
+    if (home.empty()) {
+        VAssertDoAssertion(u"DiskspaceWatchdog::checkDiskspace", __LINE__, "!m_homeDirectory.empty()");
+    }
+    const FreeSpaceQuery& query = configuration().freeSpace;
+    const std::optional<std::uint64_t> available = query ? query(home) : queryFreeSpace(home);
+    if (!available.has_value()) {
+        VAssertDoAssertion(u"DiskspaceWatchdog::checkDiskspace", __LINE__, "result");
+    }
+    const std::uint64_t freeMegabytes = available.value_or(0) / kBytesPerMegabyte;
+    const int level = getFreeSpaceLevelInMB();
+    if (level > 0 && freeMegabytes < static_cast<std::uint64_t>(level)) {
+        const InternationalMsg warning(static_cast<std::int32_t>(kWarningText), static_cast<std::uint32_t>(level),
+                                       static_cast<std::uint32_t>(std::min<std::uint64_t>(freeMegabytes, UINT32_MAX)));
+        DefaultClientServices::reportIssue(warning.getString().c_str(), ClientServices::Warning, false);
+    }
+    m_minutesElapsed = 0;
+    startPollingTimer();
+}
+
+void DiskspaceWatchdog::timerExpired(int timerId, void* /*userData*/) {
+    if (timerId != m_pollingTimerId) {
+        return;  // a timer cleared meanwhile
+    }
+    m_pollingTimerId = 0;
+    ++m_minutesElapsed;
+    if (m_minutesElapsed < getCheckIntervalInMinutes()) {
+        startPollingTimer();
+    } else {
+        checkDiskspace();
+    }
+}
+
+void DiskspaceWatchdog::objectParamsChanged(ParamObject& /*object*/, const VParamKeyList& changed) {
+    const bool enabledChanged = std::any_of(changed.begin(), changed.end(), [](const VParamKey& key) {
+        return key.getBottomLevelId() == kEnabledId;
+    });
+    if (!enabledChanged) {
+        return;
+    }
+    if (isCheckingEnabled()) {
+        clearPollingTimer();
+        checkDiskspace();
+    } else {
+        clearPollingTimer();
+    }
+}
