@@ -66,7 +66,9 @@ bool ParamObjectXMLDeserializer::visitNode(XMLNode& node) {
         fillObject(*object, node);
     } else if (auto* value = dynamic_cast<VParam*>(param.get())) {
         try {
-            value->fromString(node.getAttribute(ParamObjectXMLSerializer::getValueString()));
+            // A missing value reads as the empty text: parsers need not expect null.
+            const char16_t* text = node.getAttribute(ParamObjectXMLSerializer::getValueString());
+            value->fromString(text != nullptr ? text : u"");
         } catch (const RangeException& exception) {
             logOutOfRange(name, exception);
         }

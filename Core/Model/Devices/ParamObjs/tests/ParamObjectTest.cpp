@@ -122,6 +122,29 @@ TEST(ParamObjectTest, AssigningNamedKeysGroupsThemByParameterAndReturnsPathsFrom
     nestedTarget.removeParamObjectListener(nestedListener);
 }
 
+TEST(ParamObjectTest, AKeyNamingTheObjectAssignsEverythingAndVersionsMayDiffer) {
+    NestedSchemas schemas;
+    TestObject target(schemas.outer);
+    TestObject source(schemas.outer);
+    intParam(source, 1).setValue(5, true);
+    intParam(source, VParamKey{20, 22}).setValue(6, true);
+    const VParamKeyList whole{VParamKey(7)};
+    EXPECT_EQ(target.assignParameterData(source, &whole, nullptr), (VParamKeyList{VParamKey(1), VParamKey{20, 22}}));
+    const VParamKeyList none;
+    EXPECT_TRUE(target.assignParameterData(source, &none, nullptr).empty());
+
+    TestClassInfo older(7, u"Old", VersionType(1, 0, 0), VersionType(1, 5, 0));
+    older.add(intInfo(1));
+    older.add(intInfo(2));
+    TestClassInfo newer(7, u"New", VersionType(2, 0, 0), VersionType(2, 3, 0));
+    newer.add(intInfo(1, 3));
+    TestObject oldObject(older);
+    AssertionCapture asserts;
+    EXPECT_EQ(oldObject.getDifferences(TestObject(newer)), VParamKeyList{VParamKey(1)});
+    EXPECT_FALSE(oldObject == TestObject(newer));
+    EXPECT_EQ(asserts.count(), 0u) << "a parameter missing in another version is no error";
+}
+
 TEST(ParamObjectTest, AssignmentSkipsStatusAndReadOnlyAndCollectsExceptionTexts) {
     TestClassInfo narrow(7);
     narrow.add(intInfo(1, 0, u"Level", 0, 0, 10));

@@ -11,6 +11,9 @@
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+#include "Utils/Model/VParam/Time/DateOnlyParam.h"
+#include "Utils/Model/VParam/Time/DateOnlyParamInfo.h"
+#include "Utils/Model/VParam/Time/DateOnlyType.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
 #include "Utils/Model/VParam/Time/TimeParamInfo.h"
 #include "Utils/Model/VParam/Time/TimeType.h"
@@ -182,6 +185,56 @@ TEST(ParamObjectXMLTest, TopLevelParametersUseTheirOwnTextAndKeepTheirValueWhenO
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(dynamic_cast<const IntegerParam&>(*read[0]).getValue(), 4);
     EXPECT_EQ(log.getMessages().size(), 1u);
+}
+
+TEST(ParamObjectXMLTest, ArrayElementsStandBetweenTheParametersAroundThem) {
+    TestClassInfo holder(5, u"Holder");
+    auto channelInfo = std::make_unique<TestClassInfo>(9, u"Channel");
+    channelInfo->add(intInfo(1, 0, u"Number"));
+    holder.appendParameter(std::make_unique<ArrayParamInfo>(std::move(channelInfo), 0, 0, 5));
+    holder.add(intInfo(3, 30, u"Before"));
+    holder.add(intInfo(12, 120, u"After"));
+    holder.setup();
+    TestObject empty(holder);
+    EXPECT_EQ(writeDocument(ParamObjectXMLSerializer().serializeParamObject(empty)),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+              "<Root serialisationVersion=\"1.00.00\">\n"
+              "\t<paramObject id=\"5\" name=\"Holder\">\n"
+              "\t\t<param id=\"3\" name=\"Before\" value=\"30\"/>\n"
+              "\t\t<param id=\"12\" name=\"After\" value=\"120\"/>\n"
+              "\t</paramObject>\n"
+              "</Root>\n");
+    TestObject full(holder);
+    dynamic_cast<ArrayParam&>(*full.getEditableParam(9)).add();
+    EXPECT_THAT(writeDocument(ParamObjectXMLSerializer().serializeParamObject(full)),
+                ::testing::HasSubstr("value=\"30\"/>\n\t\t<paramObject id=\"9\" name=\"Channel\">\n"
+                                     "\t\t\t<param id=\"1\" name=\"Number\" value=\"0\"/>\n"
+                                     "\t\t</paramObject>\n\t\t<param id=\"12\""));
+}
+
+TEST(ParamObjectXMLTest, DatesAndMissingValuesAtTopLevel) {
+    TestClassInfo schema(5, u"Day");
+    schema.appendParameter(std::make_unique<DateOnlyParamInfo>(1, 0, 0, u"Date", false, false, true, false));
+    schema.setup();
+    TestObject object(schema);
+    dynamic_cast<DateOnlyParam&>(*object.getEditableParam(1)).setDate(DateOnlyType(29, 2, 2028), true);
+    const std::string document = writeDocument(ParamObjectXMLSerializer().serializeParamObject(object));
+    XMLFileWalker walker(bytesOf(document));
+    ParamObjectXMLDeserializer reader({&schema});
+    walker.walk(reader);
+    const std::vector<ParamObject*> read = reader.getParamObjects(schema);
+    ASSERT_EQ(read.size(), 1u);
+    const DateOnlyType date = dynamic_cast<const DateOnlyParam&>(*read[0]->getParam(1)).getDate();
+    EXPECT_EQ(date.getDay(), 29);
+    EXPECT_EQ(date.getMonth(), 2);
+    EXPECT_EQ(date.getYear(), 2028);
+
+    auto level = intInfo(12, 4, u"Level");
+    XMLNode root(u"Root");
+    root.addChildNode(std::make_unique<XMLNode>(u"param", XMLNode::AttributePairs{{u"name", u"Level"}}));
+    ParamObjectXMLDeserializer topLevel({level.get()});
+    XMLFileWalker::walkNode(root, topLevel);
+    EXPECT_EQ(topLevel.getObjects(*level).size(), 1u);
 }
 
 TEST(ParamObjectXMLTest, TimesBeyond2038RoundTripWithAllTheirBits) {
