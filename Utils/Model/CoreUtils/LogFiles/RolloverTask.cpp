@@ -32,12 +32,16 @@ void RolloverTask::run() {
     }
 }
 
+const std::vector<InternationalString>& RolloverTask::findMonthlyFiles(const char16_t* extension) {
+    m_found.clear();
+    const InternationalString pattern = m_baseName + u"-??\?\?-*." + extension;
+    readDirectory(m_directory.c_str(), pattern.c_str());
+    return m_found;
+}
+
 void RolloverTask::archiveTextFiles() {
     m_archivingPass = true;
-    m_found.clear();
-    const InternationalString pattern = m_baseName + u"-??\?\?-*.txt";
-    readDirectory(m_directory.c_str(), pattern.c_str());
-    for (const InternationalString& name : m_found) {
+    for (const InternationalString& name : findMonthlyFiles(u"txt")) {
         const InternationalString path = LogFileNames::joinPath(m_directory, name);
         const auto month = LogFileNames::archiveMonth(name);
         if (path == m_currentFilePath || (month && *month >= m_currentMonth)) {
@@ -51,10 +55,7 @@ void RolloverTask::archiveTextFiles() {
 
 void RolloverTask::deleteOldArchives() {
     m_archivingPass = false;
-    m_found.clear();
-    const InternationalString pattern = m_baseName + u"-??\?\?-*.zip";
-    readDirectory(m_directory.c_str(), pattern.c_str());
-    for (const InternationalString& name : m_found) {
+    for (const InternationalString& name : findMonthlyFiles(u"zip")) {
         const auto month = LogFileNames::archiveMonth(name);
         if (month && *month < m_cutoff) {
             std::remove(LogFileNames::joinPath(m_directory, name).toUtf8().c_str());

@@ -26,6 +26,8 @@ protected:
 private:
     void archiveTextFiles();
     void deleteOldArchives();
+    // The plain files "<base>-????-*.<extension>" of the directory, for one pass.
+    const std::vector<InternationalString>& findMonthlyFiles(const char16_t* extension);
 
     InternationalString m_directory;
     InternationalString m_baseName;
