@@ -1,5 +1,9 @@
 #include "Utils/Model/Language/LanguageManager.h"
 
+#include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
+#include "Utils/Model/AppSettings/AppSettingsTree.h"
+#include "Utils/Model/AppSettings/AppSettingsXMLProvider.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Text/CodePageConversion.h"
@@ -266,6 +270,58 @@ TEST_F(LanguageManagerTest, MapperNamesLanguageIdentifiers) {
     EXPECT_EQ(InternationalString(u"Deutsch"), mapper.clone()->getString(1031));
     EXPECT_EQ(InternationalString(u""), mapper.getString(-1));
     EXPECT_THAT(assertions(), ElementsAre(u"Assertion Failed [absoluteIndex >= 0]"));
+}
+
+}  // namespace
+
+namespace {
+
+// The language manager on the program's own settings tree: the choice of the first start is
+// stored in the common "settings.config" and read back at the next start.
+
+class NoTimers : public RelativeTimerService {
+public:
+    int start(TimerListener& /*listener*/, std::int64_t /*milliseconds*/) override { return 1; }
+    void stop(int /*timerId*/) override {}
+};
+
+std::shared_ptr<AppSettingsTree> programSettings(const fs::path& folder) {
+    auto settings = std::make_shared<AppSettingsTree>(std::make_shared<NoTimers>());
+    auto provider = std::make_unique<AppSettingsXMLProvider>();
+    provider->setPath(AppSettings::CommonScope, (InternationalString::fromUtf8(folder.string()) + u"/").c_str());
+    provider->setPath(AppSettings::AppSpecificScope, (InternationalString::fromUtf8(folder.string()) + u"/app/").c_str());
+    provider->setBranchSpecificPath(u"settings.config");
+    settings->addSettingsProvider(std::move(provider));
+    settings->addAppSetting(std::make_unique<AppSettingsObjectClassInfo>(u"MainOptions", LanguageManager::kMainOptionsId),
+                            AppSettings::CommonScope);
+    return settings;
+}
+
+TEST_F(LanguageManagerTest, TheChoiceOfTheFirstStartIsStoredInTheSettingsFile) {
+    install({"English", "German"});
+    setOperatingSystemLanguage(1031);
+    const fs::path folder = m_temp / "settings";
+    {
+        auto settings = programSettings(folder);
+        AppModelServices::setAppSettingsManager(settings);
+        ASSERT_TRUE(manager().loadLanguageForApplication());
+        EXPECT_EQ(1031, settings->getIntegerSetting(LanguageManager::s_currentLanguageCodeKey));
+        LanguageManager::destroyInstance();
+        EXPECT_TRUE(settings->saveSettingChanges());
+        AppModelServices::setAppSettingsManager(nullptr);
+    }
+    const std::string stored = orv::test::readFileBytes(folder / "settings.config");
+    EXPECT_THAT(stored, HasSubstr("name=\"CurrentLanguage\" value=\"German\""));
+    EXPECT_THAT(stored, HasSubstr("name=\"CurrentLanguageId\" value=\"1031\""));
+
+    setOperatingSystemLanguage(1033);  // the stored choice wins from now on
+    auto settings = programSettings(folder);
+    AppModelServices::setAppSettingsManager(settings);
+    ASSERT_TRUE(manager().loadLanguageForApplication());
+    EXPECT_EQ(InternationalString(u"Deutsch"), manager().getLoadedLanguage()->getLanguageName());
+    LanguageManager::destroyInstance();
+    AppModelServices::setAppSettingsManager(nullptr);
+    EXPECT_TRUE(assertions().empty());
 }
 
 }  // namespace
