@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
 #include "Utils/Model/CoreUtils/VLogManager.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
-#include "Utils/Model/XML/XMLDomParser.h"
+#include "Utils/Model/XML/XMLFileWalker.h"
 
 namespace {
 
@@ -31,15 +32,18 @@ void LoggingPreferenceFileReader::readPreferenceFile(const char16_t* path) {
         }
         return;
     }
-    // A parse error after the root began still gives the elements read before it.
-    XMLParseError parseError;
-    const std::unique_ptr<XMLNode> root = XMLParser::parse(file.c_str(), &parseError);
-    if (!root) {
+    // The walker rejects a file without a root element; a parse error after the root began
+    // does not reject it, and the elements read before the error still apply.
+    std::unique_ptr<XMLFileWalker> walker;
+    try {
+        walker = std::make_unique<XMLFileWalker>(file);
+    } catch (const InvalidFileFormatException&) {
         logError(u"LoggingPreferenceFileReader::readPreferenceFile", __LINE__,
                  u"Failed to read logging.xml invalid format");
         return;
     }
-    if (root->getNameStr() != u"LoggingPreferences") {
+    const XMLNode* root = walker->getRootNode();
+    if (root == nullptr || root->getNameStr() != u"LoggingPreferences") {
         if (loggingLogger()->isErrorEnabled()) {
             loggingLogger()->logVARGS(VLogger::Error, u"LoggingPreferenceFileReader::readPreferenceFile", __LINE__,
                                       u"%s is not a Logging Preferences file", file);
@@ -47,12 +51,7 @@ void LoggingPreferenceFileReader::readPreferenceFile(const char16_t* path) {
         return;
     }
     LoggingPreferenceVisitor visitor;
-    const int count = root->getChildCount();
-    for (int i = 0; i < count; ++i) {
-        if (XMLNode* child = root->getChildNodeAt(i)) {
-            visitor.visitNode(*child);
-        }
-    }
+    walker->walk(visitor);
 }
 
 bool LoggingPreferenceVisitor::visitNode(XMLNode& node) {
