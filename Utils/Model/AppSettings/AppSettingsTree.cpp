@@ -455,6 +455,10 @@ void AppSettingsTree::removeParamObjectListener(const VParamKey& key, ParamObjec
 bool AppSettingsTree::addMostRecentFile(const char16_t* path) {
     InternationalString entry(path);
     FileMethods::normalisePath(entry);
+    if (entry.empty()) {
+        // An empty entry would end the stored list early and lose every entry after it.
+        return false;
+    }
     const auto found = std::find_if(m_recentFiles.begin(), m_recentFiles.end(),
                                     [&entry](const InternationalString& known) { return sameFileIgnoringCase(known, entry); });
     if (found == m_recentFiles.begin() && found != m_recentFiles.end()) {

@@ -164,6 +164,7 @@ TEST_F(AppSettingsTreeTest, RecentFilesNewestFirstWithoutDuplicates) {
         EXPECT_TRUE(settings->addMostRecentFile(u"/sites/East.site"));
         // Same file but for letter case and the direction of its separators: unchanged.
         EXPECT_FALSE(settings->addMostRecentFile(u"\\SITES\\east.site"));
+        EXPECT_FALSE(settings->addMostRecentFile(nullptr));
         EXPECT_TRUE(settings->addMostRecentFile(u"\\sites\\NORTH.site"));
         EXPECT_THAT(settings->getRecentFiles(), ElementsAre(u"/sites/NORTH.site", u"/sites/East.site", u"/sites/South.site"));
         for (int i = 0; i < 16; ++i) {
