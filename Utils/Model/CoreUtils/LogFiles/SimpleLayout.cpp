@@ -1,9 +1,8 @@
 #include "SimpleLayout.h"
 
 #include "Utils/Model/CoreUtils/VLoggerEvent.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/VParam/Formatters/DateFormatter.h"
 #include "Utils/Model/VParam/Formatters/WallClock.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/TimeType.h"
 
 namespace {
@@ -33,20 +32,27 @@ void appendNumber(InternationalString& text, std::int64_t value, int width) {
 
 }  // namespace
 
-SimpleLayout::SimpleLayout() = default;
-SimpleLayout::SimpleLayout(const SimpleLayout& other) : VLogLayout(other) {
+SimpleLayout::SimpleLayout() : m_formatter(std::make_unique<DDMMYYYYHHMMSSFormatter>()) {}
+
+SimpleLayout::SimpleLayout(const SimpleLayout& other)
+    : VLogLayout(other), m_formatter(std::make_unique<DDMMYYYYHHMMSSFormatter>(*other.m_formatter)) {
     std::lock_guard lock(other.m_stampMutex);
+    m_timeStamp = other.m_timeStamp;
     m_stampSecond = other.m_stampSecond;
     m_stampText = other.m_stampText;
 }
+
 SimpleLayout& SimpleLayout::operator=(const SimpleLayout& other) {
     if (this != &other) {
         std::scoped_lock lock(m_stampMutex, other.m_stampMutex);
+        m_formatter = std::make_unique<DDMMYYYYHHMMSSFormatter>(*other.m_formatter);
+        m_timeStamp = other.m_timeStamp;
         m_stampSecond = other.m_stampSecond;
         m_stampText = other.m_stampText;
     }
     return *this;
 }
+
 SimpleLayout::~SimpleLayout() = default;
 
 std::size_t SimpleLayout::tabsAfterMessage(std::size_t messageUnits) {
@@ -59,24 +65,8 @@ const InternationalString& SimpleLayout::timeStampText() {
     if (second == m_stampSecond) {
         return m_stampText;
     }
-    TimeType now;
-    now.setToNow();
-    const CivilCalendar::CivilDateTime local = CivilCalendar::civilFromSeconds(now.getUserPerceivedTime());
-    const InternationalString dateSeparator = LocaleInfo::getDateDelimiter();
-    const InternationalString timeSeparator = LocaleInfo::getTimeDelimiter();
-    InternationalString text;
-    appendNumber(text, local.day, 2);
-    text += dateSeparator;
-    appendNumber(text, local.month, 2);
-    text += dateSeparator;
-    appendNumber(text, local.year, 4);
-    text.push_back(u' ');
-    appendNumber(text, local.hour, 2);
-    text += timeSeparator;
-    appendNumber(text, local.minute, 2);
-    text += timeSeparator;
-    appendNumber(text, local.second, 2);
-    m_stampText = std::move(text);
+    m_timeStamp.setToNow();
+    m_stampText = m_formatter->toString(m_timeStamp);
     m_stampSecond = second;
     return m_stampText;
 }

@@ -6,6 +6,9 @@
 
 #include "Utils/Model/CoreUtils/VLogLayout.h"
 #include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/VParam/Time/TimeType.h"
+
+class DDMMYYYYHHMMSSFormatter;
 
 // The line of one log event:
 //   "DD/MM/YYYY HH:MM:SS  ERR: message<tabs>[Function(123) Logger.Name]\n"
@@ -15,6 +18,7 @@
 class SimpleLayout : public VLogLayout {
 public:
     SimpleLayout();
+    // A copy gets a formatter of its own with the same format, and a copy of the time stamp.
     SimpleLayout(const SimpleLayout& other);
     SimpleLayout& operator=(const SimpleLayout& other);
     ~SimpleLayout() override;
@@ -25,10 +29,12 @@ public:
     static std::size_t tabsAfterMessage(std::size_t messageUnits);
 
 private:
-    // The time stamp text of the present second, made once per second.
+    // The time stamp text of the present second, formatted once per second.
     const InternationalString& timeStampText();
 
     mutable std::mutex m_stampMutex;
+    std::unique_ptr<DDMMYYYYHHMMSSFormatter> m_formatter;
+    TimeType m_timeStamp;  // reused for each line
     std::int64_t m_stampSecond = INT64_MIN;
     InternationalString m_stampText;
 };

@@ -56,3 +56,18 @@ TEST(SimpleLayoutTest, PrintNamesOfTheLevels) {
         EXPECT_EQ(formatted(c.level, u"m").substr(20, std::u16string(c.printed).size()), c.printed);
     }
 }
+
+TEST(SimpleLayoutTest, CopiesFormatAlikeWithFormattersOfTheirOwn) {
+    ScopedWallClock clock(utcSeconds(2024, 3, 3, 14, 5, 9));
+    ScopedLocaleSource locale(std::make_shared<FixedLocaleSource>());
+    auto original = std::make_unique<SimpleLayout>();
+    SimpleLayout copy(*original);
+    SimpleLayout assigned;
+    assigned = *original;
+    original.reset();  // the copies must not lean on the original's formatter
+    auto event = std::make_shared<VLoggerEvent>(VLogger::getLogger(u"Logging"), VLogger::Info, u"F", 1,
+                                                InternationalString(u"m"));
+    const InternationalString line = copy.format(event);
+    EXPECT_EQ(line.substr(0, 26), u"03/03/2024 14:05:09 INFO: ");
+    EXPECT_EQ(assigned.format(event), line);
+}
