@@ -8,7 +8,7 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/Security/AccessLevelManager.h"
 #include "Utils/Model/Security/AccessLevels.h"
-#include "Utils/Model/Security/PasswordDigest.h"
+#include "Utils/Model/Security/PasswordCheck.h"
 #include "Utils/Model/Security/SecurityPassword.h"
 #include "Utils/Model/Services/ClientServices.h"
 #include "Utils/Model/VParam/Formatters/WallClock.h"
@@ -119,14 +119,16 @@ bool SecureUserSession::logon(int requestedLevel) {
             }
             return false;
         }
-        UserAccount* account = users.findUser(name);
         // The password is checked first, and an unknown name costs the same time, so a
-        // failure tells nothing about which accounts or levels exist.
-        bool correct = false;
-        if (account != nullptr) {
-            correct = account->isCorrectPassword(password);
-        } else {
-            PasswordDigest::verifyAgainstDecoy(password);
+        // failure tells nothing about which accounts or levels exist. The check runs on a
+        // worker thread; the account is looked up again afterwards, since the user
+        // interface kept running meanwhile.
+        const UserAccount* candidate = users.findUser(name);
+        const PasswordCheck check = candidate != nullptr ? candidate->getPasswordCheck() : PasswordCheck::decoy();
+        bool correct = check.matchesOffThread(password);
+        UserAccount* account = users.findUser(name);
+        if (account != candidate) {
+            correct = false;
         }
         if (correct && account->getAccessLevel() < required) {
             SecurityPassword::wipe(password);

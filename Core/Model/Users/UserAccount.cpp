@@ -2,6 +2,7 @@
 
 #include "Core/Model/Users/UserAccountClassInfo.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Security/PasswordCheck.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/Security/SecurityPassword.h"
 #include "Utils/Model/VParam/BaseIntegerParam.h"
@@ -157,16 +158,16 @@ void UserAccount::setPassword(InternationalString& password) {
 }
 
 bool UserAccount::isCorrectPassword(const InternationalString& password) const {
-    const InternationalString encoded = getStringParam(PasswordHash);
-    if (!encoded.empty()) {
-        return PasswordDigest::verifyArgon2id(encoded.toUtf8(), password, getUserIdForEncoding());
-    }
+    return getPasswordCheck().matches(password);
+}
+
+PasswordCheck UserAccount::getPasswordCheck() const {
     const auto* pLegacy = dynamic_cast<const RawBufferParam*>(getParam(static_cast<std::uint16_t>(Password)));
-    if (pLegacy == nullptr || pLegacy->getBytes().empty()) {
-        return false;
+    std::vector<unsigned char> legacy;
+    if (pLegacy != nullptr) {
+        legacy.assign(pLegacy->getBytes().begin(), pLegacy->getBytes().end());
     }
-    const std::vector<unsigned char> stored(pLegacy->getBytes().begin(), pLegacy->getBytes().end());
-    return PasswordDigest::verifyLegacy(stored, password, getUserIdForEncoding());
+    return PasswordCheck(getStringParam(PasswordHash).toUtf8(), std::move(legacy), getUserIdForEncoding());
 }
 
 bool UserAccount::hasLegacyPasswordDigest() const {

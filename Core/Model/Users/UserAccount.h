@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class PasswordCheck;
 class UserAccountClassInfo;
 class BoolParam;
 
@@ -59,6 +60,8 @@ public:
     // digest, and overwrites the caller's text with '0' characters.
     void setPassword(InternationalString& password);
     bool isCorrectPassword(const InternationalString& password) const;
+    // The stored digests and encoding name, for a check that may run on another thread.
+    PasswordCheck getPasswordCheck() const;
     // True when the password is held only in an older digest form (to be replaced at the
     // next good logon).
     bool hasLegacyPasswordDigest() const;

@@ -1,4 +1,6 @@
+#include "Platform/Dispatch/QueueDispatcher.h"
 #include "Utils/Model/Security/AccessLevelManager.h"
+#include "Utils/Model/Security/PasswordCheck.h"
 #include "Utils/Model/Security/AuthenticatedCipher.h"
 #include "Utils/Model/Security/ChecksummedFile.h"
 #include "Utils/Model/Security/ComputerKey.h"
@@ -107,6 +109,21 @@ TEST(PasswordDigestTest, LegacyDigestsStillVerify) {
     md5.calculate(bytes);
     EXPECT_TRUE(PasswordDigest::verifyLegacy(md5.getVectorResult(), u"Abcdefgh12", u"alice"));
     EXPECT_FALSE(PasswordDigest::verifyLegacy({}, u"Abcdefgh12", u"alice"));
+}
+
+TEST(PasswordCheckTest, RunsOnAWorkerWhileTheUiQueueIsServed) {
+    const PasswordCheck check(PasswordDigest::hashArgon2id(u"Abcdefgh12", u"alice"), {}, InternationalString(u"alice"));
+    auto dispatcher = orv::dispatch::QueueDispatcher::createForCurrentThread();
+    orv::dispatch::Dispatcher::install(dispatcher);
+    bool served = false;
+    dispatcher->post([&] { served = true; });
+    EXPECT_TRUE(check.matchesOffThread(InternationalString(u"Abcdefgh12")));
+    EXPECT_TRUE(served);
+    EXPECT_FALSE(check.matchesOffThread(InternationalString(u"Abcdefgh13")));
+    orv::dispatch::Dispatcher::install(nullptr);
+    EXPECT_FALSE(PasswordCheck::decoy().matches(u"Abcdefgh12"));
+    const PasswordCheck legacy({}, PasswordDigest::legacySha256(u"Abcdefgh12", u"alice"), InternationalString(u"alice"));
+    EXPECT_TRUE(legacy.matchesOffThread(InternationalString(u"Abcdefgh12")));
 }
 
 TEST(AccessLevelManagerTest, NextLevelsOnStandardAndFiveLevelLists) {
