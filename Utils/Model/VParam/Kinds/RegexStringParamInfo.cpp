@@ -42,7 +42,11 @@ RegexStringParamInfo::RegexStringParamInfo(std::uint16_t id, const char16_t* pat
       m_options(options),
       m_failureStringId(failureStringId) {}
 
-RegexStringParamInfo::RegexStringParamInfo(const RegexStringParamInfo& other) = default;
+RegexStringParamInfo::RegexStringParamInfo(const RegexStringParamInfo& other)
+    : StringParamInfo(other),
+      m_pattern(other.m_pattern),
+      m_options(other.m_options),
+      m_failureStringId(other.m_failureStringId) {}
 
 RegexStringParamInfo::~RegexStringParamInfo() = default;
 
@@ -67,15 +71,18 @@ bool RegexStringParamInfo::isValid(const InternationalString& text) const {
     if (text.empty()) {
         return true;
     }
-    // Compiled on first use and kept. Descriptions are set up and used on one thread.
-    if (!m_pCompiled) {
-        const_cast<RegexStringParamInfo*>(this)->m_pCompiled = compile(m_pattern, m_options);
+    // Compiled on first use and kept; two threads racing here compile the same pattern
+    // and one result is kept.
+    std::shared_ptr<const Compiled> compiled = m_pCompiled.load();
+    if (!compiled) {
+        compiled = compile(m_pattern, m_options);
+        m_pCompiled.store(compiled);
     }
-    if (!m_pCompiled->regex) {
+    if (!compiled->regex) {
         return false;
     }
     try {
-        return boost::regex_match(text.toWide(), *m_pCompiled->regex);
+        return boost::regex_match(text.toWide(), *compiled->regex);
     } catch (const std::runtime_error&) {
         return false;  // a pathological pattern that exhausts the matcher matches nothing
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -54,5 +55,7 @@ private:
     InternationalString m_pattern;
     std::uint32_t m_options;
     std::int32_t m_failureStringId;
-    std::shared_ptr<const Compiled> m_pCompiled;  // immutable, shared by copies
+    // Compiled on first use; a copy compiles its own. Atomic, so that descriptions shared
+    // by several threads may compile and read it at the same time.
+    mutable std::atomic<std::shared_ptr<const Compiled>> m_pCompiled;
 };

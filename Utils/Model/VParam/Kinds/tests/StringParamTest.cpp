@@ -189,3 +189,26 @@ TEST(FwStringHolder, ThePoolServesManyThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegexStringParamInfo, SharedDescriptionCompilesOnceUnderManyThreads) {
+    const RegexStringParamInfo mail(410, u"[a-z]+@[a-z]+\\.[a-z]+", 170, 0, 0, u"Mail", 0, false, false, 0, 64);
+    std::vector<std::thread> threads;
+    std::vector<int> matches(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&mail, &matches, t] {
+            for (int i = 0; i < 200; ++i) {
+                matches[static_cast<std::size_t>(t)] += mail.isValid(i % 2 == 0 ? u"a@b.cd" : u"a@b") ? 1 : 0;
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (const int count : matches) {
+        EXPECT_EQ(count, 100);
+    }
+}
+
+}  // namespace
