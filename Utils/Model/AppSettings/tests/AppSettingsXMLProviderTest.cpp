@@ -4,6 +4,7 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
+#include "Utils/Model/VParam/Kinds/ArrayParamInfo.h"
 #include "Utils/Model/XML/XMLNode.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +107,20 @@ TEST_F(AppSettingsXMLProviderTest, AnUnreadableFileIsKeptAsideNotOverwritten) {
     EXPECT_THAT(read(m_folders.common, "settings.config"), HasSubstr("value=\"8\""));
     ASSERT_FALSE(log.getMessages().empty());
     EXPECT_THAT(log.getMessages().front().toUtf8(), HasSubstr("Unreadable settings file: "));
+}
+
+TEST_F(AppSettingsXMLProviderTest, ANewArraySettingMakesTheFilesBeReadAgain) {
+    write(m_folders.common, "settings.config", settingsFile(volume(1)));
+    auto settings = start();
+    EXPECT_EQ(1, settings->getIntegerSetting(VParamKey{kMainOptions, 1}));
+    write(m_folders.common, "settings.config", settingsFile(volume(1) + "<param name=\"Added\" value=\"later\"/>"));
+    const AppSettingsTree::NameList added{u"MainOptions", u"Added"};
+    EXPECT_EQ(nullptr, settings->getValueBySerializationName(added));  // read once, not again per branch
+
+    auto element = std::make_unique<IntegerParamInfo>(60, 0, 0, -1, u"Channel", false, false, 0, 99);
+    settings->addChildAppSetting(std::make_unique<ArrayParamInfo>(std::move(element), 0, 0, 8), VParamKey(kMainOptions), 0);
+    settings->getParam(VParamKey{kMainOptions, 60});
+    EXPECT_EQ(u"later", InternationalString(settings->getValueBySerializationName(added)));
 }
 
 TEST_F(AppSettingsXMLProviderTest, AFileIsWrittenOnlyWhenItHasAValue) {
