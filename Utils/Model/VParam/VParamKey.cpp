@@ -22,16 +22,16 @@ void VParamKeyT<IdT, NoId>::throwLevelOutOfRange() {
 }
 
 template <class IdT, IdT NoId>
-void VParamKeyT<IdT, NoId>::copyHeapFrom(const VParamKeyT& other) {
-    IdT* table = allocateTable(other.m_count);
-    std::memcpy(table, other.heap(), other.m_count * sizeof(IdT));
-    setHeap(table);
+IdT* VParamKeyT<IdT, NoId>::duplicateTable(const VParamKeyT& other) {
+    IdT* table = allocateTable(other.m_state.m_count);
+    std::memcpy(table, other.heap(), other.m_state.m_count * sizeof(IdT));
+    return table;
 }
 
 template <class IdT, IdT NoId>
 void VParamKeyT<IdT, NoId>::insertIntoHeap(std::size_t position, IdT id) {
     // Grows by one id at a time: paths this long are rare and short-lived.
-    const std::size_t oldCount = m_count;
+    const std::size_t oldCount = m_state.m_count;
     IdT* grown = allocateTable(oldCount + 1);
     const IdT* old = ids();
     std::copy(old, old + position, grown);
@@ -41,30 +41,30 @@ void VParamKeyT<IdT, NoId>::insertIntoHeap(std::size_t position, IdT id) {
         delete[] heap();
     }
     setHeap(grown);
-    m_count = static_cast<std::uint16_t>(oldCount + 1);
+    m_state.m_count = static_cast<std::uint16_t>(oldCount + 1);
 }
 
 template <class IdT, IdT NoId>
 void VParamKeyT<IdT, NoId>::removeAt(std::size_t position) {
-    const std::size_t oldCount = m_count;
+    const std::size_t oldCount = m_state.m_count;
     if (oldCount == 2) {
         const IdT remaining = ids()[position == 0 ? 1 : 0];
-        m_count = 0;
-        m_singleIdOrLevel = remaining;
+        m_state.m_count = 0;
+        m_state.m_singleIdOrLevel = remaining;
         return;
     }
     const std::size_t newCount = oldCount - 1;
     if (oldCount > kInlineLevels && newCount <= kInlineLevels) {
         IdT* table = heap();
-        std::copy(table, table + position, m_inline);
-        std::copy(table + position + 1, table + oldCount, m_inline + position);
+        std::copy(table, table + position, m_state.m_inline);
+        std::copy(table + position + 1, table + oldCount, m_state.m_inline + position);
         delete[] table;
     } else {
         IdT* table = ids();
         std::copy(table + position + 1, table + oldCount, table + position);
     }
-    m_count = static_cast<std::uint16_t>(newCount);
-    m_singleIdOrLevel = 0;
+    m_state.m_count = static_cast<std::uint16_t>(newCount);
+    m_state.m_singleIdOrLevel = 0;
 }
 
 template class VParamKeyT<unsigned short, 65535>;

@@ -55,33 +55,33 @@ public:
     static constexpr IdT noId = NoId;
 
     // A single-level key.
-    VParamKeyT(IdT id = NoId) noexcept : m_singleIdOrLevel(id), m_inline{} {}  // NOLINT(google-explicit-constructor)
+    VParamKeyT(IdT id = NoId) noexcept : m_state{id, 0, {}} {}  // NOLINT(google-explicit-constructor)
 
     // The ids up to the first end marker (noId); the first id is always taken. One id gives
     // a single-level key, several a path at level 0: VParamKey{7, 9, 65535} or {7, 9}.
     // Short paths are written straight into the key, without a list in between.
     template <class... Rest>
         requires(std::is_convertible_v<Rest, IdT> && ...)
-    VParamKeyT(IdT first, IdT second, Rest... rest) : m_inline{} {
+    VParamKeyT(IdT first, IdT second, Rest... rest) : m_state{NoId, 0, {}} {
         constexpr std::size_t given = sizeof...(Rest) + 2;
         if constexpr (given <= kInlineLevels) {
             std::size_t count = 1;
             bool ended = false;
-            m_inline[0] = first;
+            m_state.m_inline[0] = first;
             const auto take = [&](IdT id) {
                 if (ended || id == NoId) {
                     ended = true;
                 } else {
-                    m_inline[count++] = id;
+                    m_state.m_inline[count++] = id;
                 }
             };
             take(second);
             (take(static_cast<IdT>(rest)), ...);
             if (count > 1) {
-                m_count = static_cast<std::uint16_t>(count);
-                m_singleIdOrLevel = 0;
+                m_state.m_count = static_cast<std::uint16_t>(count);
+                m_state.m_singleIdOrLevel = 0;
             } else {
-                m_singleIdOrLevel = first;
+                m_state.m_singleIdOrLevel = first;
             }
         } else {
             const IdT ids[given] = {first, second, static_cast<IdT>(rest)...};
@@ -90,34 +90,44 @@ public:
     }
 
     // A path given as a list (no end marker), at level 0.
-    explicit VParamKeyT(const std::vector<IdT>& ids) : m_inline{} { assignIds(ids.data(), ids.size(), false); }
+    explicit VParamKeyT(const std::vector<IdT>& ids) : m_state{NoId, 0, {}} { assignIds(ids.data(), ids.size(), false); }
 
     // A path given as a list and a current level; a level past the list is reported.
-    VParamKeyT(const std::vector<IdT>& ids, Level level) : m_inline{} {
+    VParamKeyT(const std::vector<IdT>& ids, Level level) : m_state{NoId, 0, {}} {
         if (!(isNonNegative(level) && static_cast<std::size_t>(level) < ids.size())) {
             report(VParamKeyNames<IdT, NoId>::construct, "m_singleIdOrLevel < paramKey.size()");
         }
         assignIds(ids.data(), ids.size(), false);
         if (isMultiLevel() && isValidLevel(level)) {
-            m_singleIdOrLevel = level;
+            m_state.m_singleIdOrLevel = level;
         }
     }
 
-    // Copies take the id bytes as they are (without clearing them first): keys are copied
-    // in bulk in change lists and maps.
-    VParamKeyT(const VParamKeyT& other) { copyFrom(other); }
-    VParamKeyT(VParamKeyT&& other) noexcept { takeFrom(other); }
+    // A copy takes the state block as it is and then gives itself a table of its own when
+    // the path lives on the heap.
+    VParamKeyT(const VParamKeyT& other) : m_state(other.m_state) {
+        if (other.usesHeap()) {
+            setHeap(duplicateTable(other));
+        }
+    }
+    VParamKeyT(VParamKeyT&& other) noexcept : m_state(other.m_state) { other.m_state = State{NoId, 0, {}}; }
     VParamKeyT& operator=(const VParamKeyT& other) {
         if (this != &other) {
+            // The new table first: when it cannot be made, this key is left as it was.
+            IdT* table = other.usesHeap() ? duplicateTable(other) : nullptr;
             releaseHeap();
-            copyFrom(other);
+            m_state = other.m_state;
+            if (table != nullptr) {
+                setHeap(table);
+            }
         }
         return *this;
     }
     VParamKeyT& operator=(VParamKeyT&& other) noexcept {
         if (this != &other) {
             releaseHeap();
-            takeFrom(other);
+            m_state = other.m_state;
+            other.m_state = State{NoId, 0, {}};
         }
         return *this;
     }
@@ -126,21 +136,21 @@ public:
     // The id at the current level.
     IdT getId() const {
         if (!isMultiLevel()) {
-            return m_singleIdOrLevel;
+            return m_state.m_singleIdOrLevel;
         }
-        const std::size_t level = static_cast<std::size_t>(m_singleIdOrLevel);
-        if (level >= m_count) {
+        const std::size_t level = static_cast<std::size_t>(m_state.m_singleIdOrLevel);
+        if (level >= m_state.m_count) {
             throwLevelOutOfRange();
         }
         return ids()[level];
     }
-    IdT getTopLevelId() const { return isMultiLevel() ? ids()[0] : m_singleIdOrLevel; }
-    IdT getBottomLevelId() const { return isMultiLevel() ? ids()[m_count - 1] : m_singleIdOrLevel; }
+    IdT getTopLevelId() const { return isMultiLevel() ? ids()[0] : m_state.m_singleIdOrLevel; }
+    IdT getBottomLevelId() const { return isMultiLevel() ? ids()[m_state.m_count - 1] : m_state.m_singleIdOrLevel; }
 
     IdT getIdAtLevel(Level level) const {
         if (!isMultiLevel()) {
             if (level == 0) {
-                return m_singleIdOrLevel;
+                return m_state.m_singleIdOrLevel;
             }
         } else if (isValidLevel(level)) {
             return ids()[static_cast<std::size_t>(level)];
@@ -149,7 +159,7 @@ public:
         return NoId;
     }
 
-    Level getCurrentLevel() const { return isMultiLevel() ? m_singleIdOrLevel : Level(0); }
+    Level getCurrentLevel() const { return isMultiLevel() ? m_state.m_singleIdOrLevel : Level(0); }
 
     void setCurrentLevel(Level level) {
         if (!isMultiLevel()) {
@@ -159,7 +169,7 @@ public:
             return;
         }
         if (isValidLevel(level)) {
-            m_singleIdOrLevel = level;
+            m_state.m_singleIdOrLevel = level;
         } else {
             report(VParamKeyNames<IdT, NoId>::setCurrentLevel, "false");
         }
@@ -170,41 +180,41 @@ public:
             report(VParamKeyNames<IdT, NoId>::incrementCurrentLevel, "false");
             return;
         }
-        ++m_singleIdOrLevel;
+        ++m_state.m_singleIdOrLevel;
     }
 
     // Steps one level deeper when the current id is `id` and a deeper level exists; a
     // lookup calls this with its own id, so it is silent in every other case.
     void incrementCurrentLevelIfAt(IdT id) {
         if (isMultiLevel() && !isLastLevel() && getId() == id) {
-            ++m_singleIdOrLevel;
+            ++m_state.m_singleIdOrLevel;
         }
     }
 
     bool isLastLevel() const {
-        return !isMultiLevel() || static_cast<std::size_t>(m_singleIdOrLevel) + 1 >= m_count;
+        return !isMultiLevel() || static_cast<std::size_t>(m_state.m_singleIdOrLevel) + 1 >= m_state.m_count;
     }
-    std::size_t size() const { return isMultiLevel() ? m_count : 1; }
-    bool isMultiLevel() const { return m_count != 0; }
-    bool isEmpty() const { return !isMultiLevel() && (m_singleIdOrLevel == 0 || m_singleIdOrLevel == NoId); }
+    std::size_t size() const { return isMultiLevel() ? m_state.m_count : 1; }
+    bool isMultiLevel() const { return m_state.m_count != 0; }
+    bool isEmpty() const { return !isMultiLevel() && (m_state.m_singleIdOrLevel == 0 || m_state.m_singleIdOrLevel == NoId); }
 
     // Appends an id below the bottom level; the key is then at level 0.
     void addLevel(IdT id) {
         makeMultiLevel();
-        insertAt(m_count, id);
-        m_singleIdOrLevel = 0;
+        insertAt(m_state.m_count, id);
+        m_state.m_singleIdOrLevel = 0;
     }
     // Inserts an id above the top level; the key is then at level 0.
     void addTopLevel(IdT id) {
         makeMultiLevel();
         insertAt(0, id);
-        m_singleIdOrLevel = 0;
+        m_state.m_singleIdOrLevel = 0;
     }
     void setTopLevelId(IdT id) {
         if (isMultiLevel()) {
             ids()[0] = id;
         } else {
-            m_singleIdOrLevel = id;
+            m_state.m_singleIdOrLevel = id;
         }
     }
 
@@ -222,8 +232,8 @@ public:
             report(VParamKeyNames<IdT, NoId>::popBottom, "false");
             return NoId;
         }
-        const IdT bottom = ids()[m_count - 1];
-        removeAt(m_count - 1);
+        const IdT bottom = ids()[m_state.m_count - 1];
+        removeAt(m_state.m_count - 1);
         return bottom;
     }
 
@@ -358,22 +368,22 @@ private:
                 return false;
             }
         }
-        return static_cast<std::size_t>(level) < m_count;
+        return static_cast<std::size_t>(level) < m_state.m_count;
     }
 
-    bool usesHeap() const { return m_count > kInlineLevels; }
+    bool usesHeap() const { return m_state.m_count > kInlineLevels; }
     // A heap table's pointer is kept in the bytes of the inline ids, so that a key stays
     // 16 bytes and short paths need no allocation.
     IdT* heap() const {
         IdT* table = nullptr;
-        std::memcpy(&table, &m_inline[kPointerSlot], sizeof table);
+        std::memcpy(&table, &m_state.m_inline[kPointerSlot], sizeof table);
         return table;
     }
-    void setHeap(IdT* table) { std::memcpy(&m_inline[kPointerSlot], &table, sizeof table); }
-    const IdT* ids() const { return usesHeap() ? heap() : m_inline; }
-    IdT* ids() { return usesHeap() ? heap() : m_inline; }
-    IdT idAt(std::size_t level) const { return isMultiLevel() ? ids()[level] : m_singleIdOrLevel; }
-    std::size_t currentIndex() const { return isMultiLevel() ? static_cast<std::size_t>(m_singleIdOrLevel) : 0; }
+    void setHeap(IdT* table) { std::memcpy(&m_state.m_inline[kPointerSlot], &table, sizeof table); }
+    const IdT* ids() const { return usesHeap() ? heap() : m_state.m_inline; }
+    IdT* ids() { return usesHeap() ? heap() : m_state.m_inline; }
+    IdT idAt(std::size_t level) const { return isMultiLevel() ? ids()[level] : m_state.m_singleIdOrLevel; }
+    std::size_t currentIndex() const { return isMultiLevel() ? static_cast<std::size_t>(m_state.m_singleIdOrLevel) : 0; }
     std::size_t remainingLevels() const { return size() - currentIndex(); }
 
     [[noreturn]] static void throwLevelOutOfRange();
@@ -390,7 +400,7 @@ private:
             ++used;
         }
         if (used <= 1) {
-            m_singleIdOrLevel = used == 0 ? NoId : first[0];
+            m_state.m_singleIdOrLevel = used == 0 ? NoId : first[0];
             return;
         }
         reserveTable(used);
@@ -400,7 +410,7 @@ private:
         for (std::size_t i = 0; i < used; ++i) {
             table[i] = first[i];
         }
-        m_singleIdOrLevel = 0;
+        m_state.m_singleIdOrLevel = 0;
     }
 
     // Gives the key a table of `count` ids (contents undefined) and sets the count.
@@ -409,61 +419,54 @@ private:
         if (count > kInlineLevels) {
             setHeap(allocateTable(count));
         }
-        m_count = static_cast<std::uint16_t>(count);
+        m_state.m_count = static_cast<std::uint16_t>(count);
     }
     static IdT* allocateTable(std::size_t count) { return new IdT[count]; }
 
     void makeMultiLevel() {
         if (!isMultiLevel()) {
-            const IdT own = m_singleIdOrLevel;
-            m_count = 1;
-            m_inline[0] = own;
-            m_singleIdOrLevel = 0;
+            const IdT own = m_state.m_singleIdOrLevel;
+            m_state.m_count = 1;
+            m_state.m_inline[0] = own;
+            m_state.m_singleIdOrLevel = 0;
         }
     }
     void insertAt(std::size_t position, IdT id) {
-        if (m_count + 1u > kInlineLevels) {
+        if (m_state.m_count + 1u > kInlineLevels) {
             insertIntoHeap(position, id);
             return;
         }
-        for (std::size_t i = m_count; i > position; --i) {
-            m_inline[i] = m_inline[i - 1];
+        for (std::size_t i = m_state.m_count; i > position; --i) {
+            m_state.m_inline[i] = m_state.m_inline[i - 1];
         }
-        m_inline[position] = id;
-        ++m_count;
+        m_state.m_inline[position] = id;
+        ++m_state.m_count;
     }
     void insertIntoHeap(std::size_t position, IdT id);
     void removeAt(std::size_t position);
 
-    void copyFrom(const VParamKeyT& other) {
-        m_singleIdOrLevel = other.m_singleIdOrLevel;
-        m_count = other.m_count;
-        if (other.usesHeap()) {
-            copyHeapFrom(other);
-        } else {
-            std::memcpy(m_inline, other.m_inline, sizeof m_inline);
-        }
-    }
-    void copyHeapFrom(const VParamKeyT& other);
-    void takeFrom(VParamKeyT& other) noexcept {
-        m_singleIdOrLevel = other.m_singleIdOrLevel;
-        m_count = other.m_count;
-        std::memcpy(m_inline, other.m_inline, sizeof m_inline);
-        other.m_count = 0;
-        other.m_singleIdOrLevel = NoId;
-    }
+    // A new heap table holding the other key's ids, owned by the caller.
+    static IdT* duplicateTable(const VParamKeyT& other);
     void releaseHeap() noexcept {
         if (usesHeap()) {
             delete[] heap();
         }
-        m_count = 0;
+        m_state.m_count = 0;
     }
 
-    IdT m_singleIdOrLevel = NoId;  // the id of a single-level key, else the current level
-    std::uint16_t m_count = 0;     // number of ids in the level table; 0: single-level
-    // The ids of a table of up to kInlineLevels ids; beyond that, the bytes from
-    // kPointerSlot on hold the pointer to an owned heap table of exactly m_count ids.
-    IdT m_inline[kInlineLevels];
+    // The key's whole state in one trivially copyable block of 16 bytes: a copy of a key
+    // without a heap table is one 16-byte move (keys are copied in bulk in change lists
+    // and maps).
+    struct State {
+        IdT m_singleIdOrLevel;  // the id of a single-level key, else the current level
+        std::uint16_t m_count;  // number of ids in the level table; 0: single-level
+        // The ids of a table of up to kInlineLevels ids; beyond that, the bytes from
+        // kPointerSlot on hold the pointer to an owned heap table of exactly m_count ids.
+        IdT m_inline[kInlineLevels];
+    };
+    static_assert(std::is_trivially_copyable_v<State>);
+
+    State m_state;
 };
 
 using VParamKey = VParamKeyT<unsigned short, 65535>;

@@ -85,6 +85,31 @@ TEST(VParamKey, DeepPathsUseTheSameOrderAsShortOnes) {
     EXPECT_EQ(copy, deep);
 }
 
+TEST(VParamKey, CopiesAndMovesNeverShareATable) {
+    const VParamKey deep(std::vector<unsigned short>{1, 2, 3, 4, 5, 6, 7, 8});
+    const VParamKey shallow{7, 9};
+    VParamKey target(deep);
+    target = VParamKey(std::vector<unsigned short>{9, 8, 7, 6, 5, 4, 3});  // heap over heap
+    EXPECT_EQ(target.toString(), u"9.8.7.6.5.4.3");
+    target = shallow;  // inline over heap
+    EXPECT_EQ(target, shallow);
+    target = deep;  // heap over inline
+    target.popBottom();
+    target.setTopLevelId(100);
+    EXPECT_EQ(deep.toString(), u"1.2.3.4.5.6.7.8");
+    EXPECT_EQ(target.toString(), u"100.2.3.4.5.6.7");
+    VParamKey moved(std::move(target));
+    EXPECT_EQ(moved.toString(), u"100.2.3.4.5.6.7");
+    EXPECT_FALSE(target.isMultiLevel());  // NOLINT(bugprone-use-after-move): a moved-from key is single-level
+    target = std::move(moved);
+    EXPECT_EQ(target.size(), 7u);
+    const std::vector<VParamKey> many(1000, deep);
+    std::vector<VParamKey> copies(many);
+    copies.front().addLevel(9);
+    EXPECT_EQ(many.front(), deep);
+    EXPECT_EQ(copies.back(), deep);
+}
+
 TEST(VParamKey, MapsKeepPrefixesBeforeTheirExtensions) {
     std::map<VParamKey, int> byKey;
     byKey[VParamKey{3, 1}] = 2;
