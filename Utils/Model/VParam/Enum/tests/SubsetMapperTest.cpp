@@ -73,6 +73,13 @@ TEST(UnvalidatedSparseStringMapper, CopiesAndAssignmentsKeepTheFallbackLabel) {
     const UnvalidatedSparseStringMapper moved(std::move(assigned));
     EXPECT_EQ(moved.getString(7), u"Unknown Device (7)");
     EXPECT_NO_THROW(moved.validateValue(7));
+
+    // Text number 0 and numbers without a text add no value: those values show the label.
+    const UnvalidatedSparseStringMapper partial(9101, {9102, 0, 9999}, {1, 2, 3});
+    EXPECT_EQ(partial.getString(1), u"Detector");
+    EXPECT_EQ(partial.getString(2), u"Unknown Device (2)");
+    EXPECT_EQ(partial.getString(3), u"Unknown Device (3)");
+    EXPECT_EQ(partial.getNoValidChoices(), 1);
 }
 
 }  // namespace
