@@ -206,6 +206,23 @@ TEST_F(LanguageManagerTest, AnUnusableLibraryLeavesTheCurrentLanguageInPlace) {
     EXPECT_FALSE(isInProcess(m_languages / "GermanU.so"));
 }
 
+TEST_F(LanguageManagerTest, LibrariesThatAreNoLanguagesStayOutOfTheList) {
+    install({"English", "Damaged", "Nameless", "NoRecord"});
+    storedLanguage(u"English");
+    ScopedLogCapture log(VLogger::getLogger(DllLoader::kLoggerName), VLogger::Trace);
+    ASSERT_TRUE(manager().loadLanguageForApplication());
+    EXPECT_THAT(manager().getLanguageList(), ElementsAre(u"English"));
+    std::vector<std::string> refused;
+    for (const auto& line : log.getMessages()) {
+        if (line.toUtf8().rfind("Not a valid DLL type: ", 0) == 0) {
+            refused.push_back(line.toUtf8());
+        }
+    }
+    EXPECT_THAT(refused, UnorderedElementsAre("Not a valid DLL type: DamagedU", "Not a valid DLL type: NamelessU",
+                                              "Not a valid DLL type: NoRecordU"));
+    EXPECT_FALSE(isInProcess(m_languages / "NoRecordU.so"));
+}
+
 TEST_F(LanguageManagerTest, TheFirstLanguageOfAnotherVersionIsUsedAndReported) {
     install({"Italian"});
     storedLanguage(u"Italian");
