@@ -152,6 +152,10 @@ void UserManager::deleteUser(const InternationalString& id) {
         logger()->logImmutable(VLogger::Warn, u"UserManager::deleteUser", __LINE__, u"User doesn't exist.");
         return;
     }
+    deleteAccount(it, id);
+}
+
+void UserManager::deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id) {
     m_accounts.erase(it);
     save();
     notifyListeners([&](UserManagerListener& l) { l.userDeleted(id.c_str()); });
@@ -293,12 +297,8 @@ void UserManager::deleteAccountsWithUniqueId(int uniqueId) {
         if (it == m_accounts.end()) {
             return;
         }
-        deleteUser((*it)->getUserId());
-        if (std::find_if(m_accounts.begin(), m_accounts.end(), [&](const auto& account) {
-                return account->getUniqueId() == uniqueId;
-            }) == it) {
-            m_accounts.erase(it);  // a name the lookup could not match: remove it directly
-        }
+        const InternationalString id = (*it)->getUserId();
+        deleteAccount(it, id);
     }
 }
 
@@ -331,7 +331,7 @@ bool UserManager::createNullAccount() {
 
 bool UserManager::createStandardUserAccount(int textNumber, int level) {
     const InternationalString name = loadStringFromResourceId(textNumber);
-    if (getUser(name) != nullptr) {
+    if (findUser(name) != nullptr) {
         deleteUser(name);
     }
     auto account = createAccount();

@@ -123,6 +123,7 @@ private:
     void removeAnyConflicts(const UserAccount& keep);
     void addUser(std::unique_ptr<UserAccount> account);
     void deleteAccountsWithUniqueId(int uniqueId);
+    void deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id);
     void deleteAllAccounts();
     bool requireInitialised(const char16_t* function, int line) const;
 

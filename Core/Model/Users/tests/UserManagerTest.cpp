@@ -290,6 +290,20 @@ TEST_F(UserManagerTest, AddingAnExistingNameReplacesItAndValidationFixesLevels) 
     EXPECT_EQ(listener.events, (std::vector<std::u16string>{u"new USER", u"deleted Noone"}));
 }
 
+TEST_F(UserManagerTest, BuiltInAccountsAreRecreatedAndFollowTheLanguage) {
+    UserManager& users = startUsers();
+    ASSERT_TRUE(users.createDesignerAccount());
+    EXPECT_EQ(users.getUserIds(), (std::vector<InternationalString>{u"Administrator", u"User", u"Noone", u"Designer"}));
+    auto french = makeUsersStringTable();
+    french->setString(1131, u"Personne");
+    ScopedStringTable scoped(french);
+    EXPECT_TRUE(users.updateDefaultAccounts());
+    EXPECT_EQ(users.getNooneAccount()->getUserId(), InternationalString(u"Personne"));
+    EXPECT_EQ(users.getUser(u"noone"), users.getNooneAccount());  // the encoding name still finds it
+    EXPECT_TRUE(users.getNooneAccount()->isCorrectPassword(u"582917364150"));
+    EXPECT_FALSE(users.updateDefaultAccounts());
+}
+
 TEST_F(UserManagerTest, WithoutHashCheckingNothingIsWritten) {
     SessionManager::getReference().createDefaultSession(client);
     UserManager& users = UserManager::getReference();
