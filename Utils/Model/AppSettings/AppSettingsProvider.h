@@ -32,7 +32,7 @@ public:
     // Writes the tree; true when every file that had settings was written.
     virtual bool serializeSettings(const ScopeMap& scopes, const AppSettingsParamObject& root) = 0;
     // Fills the settings below the full key from the stored files; true when stored settings were found.
-    virtual bool deserializeSettings(const AppSettingsParamObject& root, const VParamKey& fullKey,
+    virtual bool deserializeSettings(AppSettingsParamObject& root, const VParamKey& fullKey,
                                      const NameList& arraySettingNames) = 0;
     // A stored value by the names from the top-level group down; null when none.
     virtual const char16_t* getValueBySerializationName(const NameList& names) const;

@@ -193,7 +193,7 @@ void AppSettingsXMLProvider::forgetFiles() {
     m_pXMLRoot.reset();
 }
 
-bool AppSettingsXMLProvider::deserializeSettings(const AppSettingsParamObject& root, const VParamKey& fullKey,
+bool AppSettingsXMLProvider::deserializeSettings(AppSettingsParamObject& root, const VParamKey& fullKey,
                                                  const NameList& arraySettingNames) {
     if (!arraySettingNames.empty() && arraySettingNames != m_arraySettingNames) {
         // New array settings change how the files merge: read them again.
@@ -222,8 +222,7 @@ bool AppSettingsXMLProvider::deserializeSettings(const AppSettingsParamObject& r
                            "appSettingKey.getTopLevelId() == rootAppSettings.getObjClassInfo().getId()");
         return true;
     }
-    // The tree is the manager's; loading fills it in place.
-    auto& destinationRoot = const_cast<AppSettingsParamObject&>(root);
+    ParamObject& destinationRoot = root;
     if (!fullKey.isMultiLevel()) {
         destinationRoot.assignFromObj(sourceRoot, true, nullptr);
         return true;

@@ -27,7 +27,7 @@ public:
     AppSettingsXMLProvider& operator=(const AppSettingsXMLProvider&) = delete;
 
     bool serializeSettings(const ScopeMap& scopes, const AppSettingsParamObject& root) override;
-    bool deserializeSettings(const AppSettingsParamObject& root, const VParamKey& fullKey,
+    bool deserializeSettings(AppSettingsParamObject& root, const VParamKey& fullKey,
                              const NameList& arraySettingNames) override;
     const char16_t* getValueBySerializationName(const NameList& names) const override;
     bool removeValueBySerializationName(const NameList& names) override;
