@@ -5,6 +5,9 @@
 #include "Core/Model/Users/UserManager.h"
 #include "Core/Model/Users/UserSession.h"
 #include "Core/Model/Users/UserSessionListener.h"
+#include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
+#include "Utils/Model/AppSettings/AppSettingsScope.h"
+#include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/CoreUtils/AppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Timers/TimerManager.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
@@ -48,7 +51,13 @@ SessionManager::SessionManager()
     static const BoolParamInfo autoLogoffInfo(autoLogoffEnabledId, true, 0, 0, u"AutoLogoffEnabled", false, false);
     AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
     if (settings.getParam(VParamKey{optionsId, autoLogoffEnabledId}) == nullptr) {
-        settings.addChildAppSetting(autoLogoffInfo, VParamKey(optionsId), 2);
+        // The branch "UserAccounts" lives in this program's own settings file.
+        auto* tree = dynamic_cast<AppSettingsTree*>(&settings);
+        if (tree != nullptr && tree->getParamInfoByKey(VParamKey(optionsId)) == nullptr) {
+            tree->addAppSetting(std::make_unique<AppSettingsObjectClassInfo>(u"UserAccounts", optionsId),
+                                AppSettings::AppSpecificScope);
+        }
+        settings.addChildAppSetting(autoLogoffInfo, VParamKey(optionsId), AppSettings::UseParentScope);
     }
     DefaultClientServices::setSessions(*this);
     startTimer();

@@ -1,5 +1,8 @@
 #include "Utils/Model/Security/SettingsSaver.h"
 
+#include "Utils/Model/AppSettings/AppSettingsTree.h"
+#include "Utils/Model/CoreUtils/AppSettingsManager.h"
+
 #include <mutex>
 
 namespace {
@@ -26,5 +29,9 @@ void SettingsSaver::saveSettingChanges() {
     }
     if (function) {
         function();
+        return;
+    }
+    if (auto* tree = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager())) {
+        tree->saveSettingChanges();
     }
 }

@@ -3,9 +3,9 @@
 #include <functional>
 
 // The one settings-manager service the security classes need beyond the settings
-// interface: writing pending setting changes now. The host installs the settings
-// manager's save here at start-up; until then (and in tests) it does nothing unless a
-// test installs a recorder.
+// interface: writing pending setting changes now. Without an installed function it asks
+// the application settings tree (when that is the settings manager) to save; tests may
+// install a recorder.
 class SettingsSaver {
 public:
     using SaveFunction = std::function<void()>;
