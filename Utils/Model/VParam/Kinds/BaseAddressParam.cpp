@@ -8,3 +8,9 @@ void BaseAddressParamInfo::accept(VParamInfoVisitor& visitor) const {
 }
 
 void BaseAddressParam::accept(VParamVisitor& visitor) { visitor.visit(*this, &VParamVisitor::visitAddressParam); }
+
+InternationalString BaseAddressParamInfo::serializeToXML(int mode) const {
+    return composeSchemaDump(
+        mode, u"BaseAddressParamInfo", [this](int baseMode) { return VParamInfo::serializeToXML(baseMode); },
+        [](const InternationalString&) { return InternationalString(); });
+}

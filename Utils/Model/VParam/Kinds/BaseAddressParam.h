@@ -12,6 +12,9 @@ class AddressType;
 class BaseAddressParamInfo : public VParamInfo {
 public:
     void accept(VParamInfoVisitor& visitor) const override;
+    // Type word "BaseAddressParamInfo" with no body of its own; derived descriptions add
+    // theirs on top of it.
+    InternationalString serializeToXML(int mode) const override;
 
 protected:
     BaseAddressParamInfo(const char* typeName, std::uint16_t id, int nameId, int descriptionId,

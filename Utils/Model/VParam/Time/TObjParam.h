@@ -21,6 +21,9 @@ public:
         return this->getValue() < dynamic_cast<const TObjParam&>(other).getValue();
     }
     bool operator<(const TObjParam& other) const { return this->getValue() < other.getValue(); }
+    // Against a plain value, by the value's own order.
+    bool operator<(const T& value) const { return this->getValue() < value; }
+    bool operator>(const T& value) const { return value < this->getValue(); }
 
     bool isEmpty() const override { return this->getValue().isEmpty(); }
 

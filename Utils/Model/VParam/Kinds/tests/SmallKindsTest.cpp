@@ -10,6 +10,7 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
+#include "Utils/Model/VParam/Kinds/BaseAddressParam.h"
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
 #include "Utils/Model/VParam/Kinds/DynamicAddress.h"
 #include "Utils/Model/VParam/Kinds/IPAddressParam.h"
@@ -282,3 +283,24 @@ TEST_F(SmallKindsTest, VisitsFallBackToTheGeneralKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The element model's address descriptions build on this one.
+class TestAddressParamInfo : public BaseAddressParamInfo {
+public:
+    TestAddressParamInfo() : BaseAddressParamInfo("TestAddressParamInfo", 606, 0, 0, u"Where", false, false) {}
+    std::unique_ptr<VParamInfo> clone() const override { return std::make_unique<TestAddressParamInfo>(*this); }
+
+protected:
+    std::unique_ptr<VParam> createInitialParam() const override { return nullptr; }
+};
+
+TEST(BaseAddressParamInfo, DescribesItsTypeWord) {
+    const TestAddressParamInfo info;
+    EXPECT_EQ(info.serializeToXML(-1), u"VParamInfo::BaseAddressParamInfo");
+    EXPECT_EQ(info.serializeToXML(0), u"");
+}
+
+}  // namespace
+

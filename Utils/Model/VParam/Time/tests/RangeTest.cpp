@@ -7,6 +7,7 @@
 #include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
 #include "Utils/Model/VParam/Formatters/LocaleInfo.h"
 #include "Utils/Model/VParam/FormatException.h"
+#include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DateRange.h"
 #include "Utils/Model/VParam/Time/DateRangeParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
@@ -176,6 +177,19 @@ TEST_F(DateRangeParamTest, DescriptionLimitsAndDump) {
     EXPECT_NE(dynamic_cast<const DateRangeParam*>(made.get()), nullptr);
     EXPECT_TRUE(made->isEmpty());
     EXPECT_NE(dynamic_cast<const DateRangeParamInfo*>(m_info.clone().get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TObjParam, ComparesWithPlainValues) {
+    const DateOnlyParamInfo info(802, 0, 0, u"Service", false, false, true, false);
+    const DateOnlyParam date(info, DateOnlyType(5, 3, 2024));
+    EXPECT_TRUE(date < DateOnlyType(6, 3, 2024));
+    EXPECT_FALSE(date < DateOnlyType(5, 3, 2024));
+    EXPECT_TRUE(date > DateOnlyType(4, 3, 2024));
+    EXPECT_FALSE(date > DateOnlyType(5, 3, 2024));
 }
 
 }  // namespace
