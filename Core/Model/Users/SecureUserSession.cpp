@@ -95,6 +95,15 @@ void SecureUserSession::lockOut(std::int64_t now) {
 }
 
 bool SecureUserSession::logon(int requestedLevel) {
+    // The password check lets the UI queue run; a second logon meanwhile is refused.
+    if (m_logonInProgress) {
+        return false;
+    }
+    m_logonInProgress = true;
+    struct InProgress {
+        bool& flag;
+        ~InProgress() { flag = false; }
+    } inProgress{m_logonInProgress};
     const std::int64_t start = WallClock::nowUtcSeconds();
     if (isLockedOut(start)) {
         showLockoutMessage(start);

@@ -37,4 +37,5 @@ private:
 
     InternationalString m_userId;
     std::int64_t m_retryTime;
+    bool m_logonInProgress = false;
 };

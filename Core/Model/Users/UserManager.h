@@ -113,6 +113,7 @@ private:
     void initialise();
     void initialiseWithNullAccount();
     bool retrieveRecoveryCode();
+    void forceNewPasswords();
     bool isSourceFileValid(const InternationalString& fileName);
     void persistHash(const std::vector<std::uint8_t>& check, std::int32_t hashType);
     std::vector<std::uint8_t> getStoredDataCheck() const;

@@ -160,10 +160,7 @@ void UserManager::initialise() {
                     if (!retrieveRecoveryCode()) {
                         throwInvalidFormat(__LINE__);
                     }
-                    // The file may have been edited: every account must choose a new password.
-                    for (const auto& account : m_accounts) {
-                        account->changePasswordAtNextLogon(true);
-                    }
+                    forceNewPasswords();
                     m_loadedOlderForm = true;  // rewrite with a fresh data check below
                 }
                 const bool changed = updateDefaultAccounts();
@@ -187,6 +184,9 @@ void UserManager::initialise() {
                               SecretKeyFile(getKeyFilePath()).exists();
         if (tampered && !retrieveRecoveryCode()) {
             throwInvalidFormat(__LINE__);
+        }
+        if (tampered) {
+            forceNewPasswords();  // accounts kept from the file; the new ones are forced anyway
         }
         if (!createDefaultAccounts() || !validateAccounts()) {
             throwInvalidFormat(__LINE__);
@@ -224,6 +224,13 @@ void UserManager::load(const InternationalString& fileName) {
         throw;
     } catch (...) {
         throwInvalidFormat(__LINE__);
+    }
+}
+
+// The file may have been edited by someone else: every account must choose a new password.
+void UserManager::forceNewPasswords() {
+    for (const auto& account : m_accounts) {
+        account->changePasswordAtNextLogon(true);
     }
 }
 

@@ -1,14 +1,14 @@
 #include "Utils/Model/Security/QuoteCodeEncryptor.h"
 
+#include "Platform/Dispatch/Event.h"
+#include "Utils/Model/CoreUtils/Threads/SynchronousWait.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 
 #include <sodium.h>
 
 #include <array>
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 const char* const QuoteCodeEncryptor::defaultIssuingSecret = "ORV account recovery 2f6b1d";
 
@@ -84,7 +84,11 @@ const StringParamInfo& QuoteCodeEncryptor::getQuoteCodeStringParamInfo() {
 }
 
 RecoveryAttemptLimiter::RecoveryAttemptLimiter()
-    : m_sleeper([](std::int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
+    : m_sleeper([](std::int64_t ms) {
+          // Waits without freezing the user interface: the UI queue is served meanwhile.
+          orv::dispatch::Event never(orv::dispatch::Event::ResetMode::Manual, false);
+          SynchronousWait::wait(never, static_cast<std::uint32_t>(ms));
+      }) {}
 
 RecoveryAttemptLimiter::RecoveryAttemptLimiter(Sleeper sleeper) : m_sleeper(std::move(sleeper)) {}
 

@@ -255,6 +255,22 @@ TEST_F(SessionTest, AdditionalSessionsShareOneAdministratorAndCloseWhenIdle) {
               listener.events.end());
 }
 
+TEST_F(SessionTest, ALogonStartedDuringALogonIsRefused) {
+    struct Reentering : ScriptedClientServices {
+        bool logon(InternationalString& user, InternationalString& password) override {
+            nestedResult = session->logon(-1);
+            return ScriptedClientServices::logon(user, password);
+        }
+        UserSession* session = nullptr;
+        bool nestedResult = true;
+    } reentering;
+    reentering.session = SessionManager::getReference().createDefaultSession(reentering);
+    reentering.logons.push_back({true, u"User", u"User-Pass1"});
+    EXPECT_TRUE(reentering.session->logon(5));
+    EXPECT_FALSE(reentering.nestedResult);
+    EXPECT_EQ(reentering.logonCalls, 1);
+}
+
 TEST_F(SessionTest, AnonymousAndSystemSessions) {
     SessionManager& sessions = SessionManager::getReference();
     sessions.initialize(false, 1);
