@@ -376,6 +376,12 @@ std::size_t descendToIndex(VParamKey& key, std::uint16_t arrayId) {
 bool namesElements(const VParamKey& first, std::uint16_t arrayId) {
     return first.getId() != arrayId || !first.isLastLevel();
 }
+
+// A key that stops at the array itself names no element: among element keys it is not
+// taken as the element whose index happens to equal the array's id.
+bool namesArrayItself(const VParamKey& key, std::uint16_t arrayId) {
+    return key.getId() == arrayId && key.isLastLevel();
+}
 }  // namespace
 
 void ArrayParam::checkRangeAfterChanges(const ArrayParam& source, const VParamKeyList* keys) const {
@@ -391,6 +397,10 @@ void ArrayParam::checkRangeAfterChanges(const ArrayParam& source, const VParamKe
         std::size_t grownTo = size;
         std::set<std::size_t> removed;
         for (VParamKey key : *keys) {
+            if (namesArrayItself(key, getId())) {
+                VAssertDoAssertion(u"ArrayParam::checkRangeAfterChanges", __LINE__, "!it->isLastLevel()");
+                continue;
+            }
             const std::size_t i = descendToIndex(key, getId());
             if (i >= size || i >= sourceSize) {
                 if (!key.isLastLevel()) {
@@ -497,6 +507,9 @@ VParamKeyList ArrayParam::assignSpecifiedParameterData(const ArrayParam& source,
     };
 
     for (VParamKey key : keys) {
+        if (namesArrayItself(key, getId())) {
+            continue;  // reported by checkRangeAfterChanges
+        }
         const std::size_t i = descendToIndex(key, getId());
         const bool existsHere = i < size && removed.count(i) == 0;
         if (key.isLastLevel()) {

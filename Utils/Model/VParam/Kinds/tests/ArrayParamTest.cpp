@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"
@@ -167,6 +169,17 @@ TEST_F(ArrayParamTest, KeyedAssignmentPutsElementIAtI) {
     const VParamKeyList onlyFive{key(5)};
     EXPECT_EQ(shortTarget->assignParameterData(*longSource, &onlyFive, nullptr), (VParamKeyList{key(4), key(5)}));
     EXPECT_EQ(values(*shortTarget), (std::vector<double>{0, 0, 0, 0, 14, 15}));
+}
+
+TEST_F(ArrayParamTest, KeyOfTheArrayItselfAmongElementKeysIsReportedAndSkipped) {
+    auto target = makeArray(m_wide, {0, 0, 0});
+    const auto source = makeArray(m_wide, {10, 11, 12, 13});
+    const VParamKeyList keys{key(1), VParamKey(kArrayId)};
+    ScopedLogCapture asserts(getAssertionLogger());
+    EXPECT_EQ(target->assignParameterData(*source, &keys, nullptr), (VParamKeyList{key(1)}));
+    EXPECT_EQ(values(*target), (std::vector<double>{0, 11, 0}));
+    ASSERT_EQ(asserts.getMessages().size(), 1U);
+    EXPECT_NE(asserts.getMessages()[0].toUtf8().find("!it->isLastLevel()"), std::string::npos);
 }
 
 TEST_F(ArrayParamTest, KeyedAssignmentRemovesWhatTheSourceLacks) {
