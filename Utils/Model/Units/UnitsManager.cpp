@@ -123,9 +123,17 @@ Dimension UnitsManager::getUnderlyingDimension(Dimension dimension) const {
 
 const DimensionalQuantity& UnitsManager::getDimensionalQuantity(Dimension dimension) const {
     const Dimension d = getUnderlyingDimension(dimension);
+    if (d < 0 || static_cast<std::size_t>(d) >= m_dimensions.size()) {
+        VAssertDoAssertion(u"UnitsManager::getDimensionalQuantity", __LINE__, "d >= 0 && d < m_dimensions.size()");
+        return *m_dimensions[DimensionLess];
+    }
     const auto& quantity = m_dimensions[static_cast<std::size_t>(d)];
-    if (quantity == nullptr || quantity->getId() != d) {
+    if (quantity == nullptr) {
         VAssertDoAssertion(u"UnitsManager::getDimensionalQuantity", __LINE__, "m_dimensions[d] != NULL");
+        return *m_dimensions[DimensionLess];
+    }
+    if (quantity->getId() != d) {
+        VAssertDoAssertion(u"UnitsManager::getDimensionalQuantity", __LINE__, "m_dimensions[d]->getId() == d");
         return *m_dimensions[DimensionLess];
     }
     return *quantity;
