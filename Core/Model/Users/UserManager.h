@@ -30,6 +30,7 @@ public:
     static constexpr std::uint16_t userHashTypeId = 42021;
     static constexpr std::uint16_t defaultPasswordId = 42022;
     static constexpr int lockoutFailures = 5;
+    static constexpr std::size_t maximumFileBytes = 16u * 1024u * 1024u;
 
     ~UserManager() override;
     UserManager(const UserManager&) = delete;
@@ -136,6 +137,7 @@ private:
     bool m_initialised = false;
     bool m_hashCheckingEnabled = true;
     bool m_loadedOlderForm = false;
+    bool m_savingBlocked = false;  // an account file that could not be used is never overwritten
     std::vector<UserManagerListener*> m_listeners;
     std::function<ClientServices&()> m_recoveryClientServices;
     RecoveryAttemptLimiter::Sleeper m_recoverySleeper;

@@ -194,6 +194,9 @@ void UserManager::initialise() {
         notifyListeners([](UserManagerListener& l) { l.userAccountsRecovered(); });
     } catch (const InvalidFileFormatException&) {
         initialiseWithNullAccount();
+        // The file stays as it is for an administrator to restore or recover; the no-one
+        // account alone must not replace it.
+        m_savingBlocked = source.has_value();
         throw;
     }
 }
@@ -206,6 +209,9 @@ void UserManager::load(const InternationalString& fileName) {
     const InternationalString path = isCurrentFile ? getAccountsFilePath() : getOldAccountsFilePath();
     try {
         const std::vector<std::uint8_t> stored = loadFile(path);
+        if (stored.size() > maximumFileBytes) {
+            throwInvalidFormat(__LINE__);
+        }
         std::vector<std::uint8_t> document = stored;
         m_loadedOlderForm = !isCurrentFile;
         if (isCurrentFile) {
@@ -312,6 +318,11 @@ bool UserManager::save() {
     }
     if (!m_hashCheckingEnabled) {
         return true;
+    }
+    if (m_savingBlocked) {
+        logger()->logImmutable(VLogger::Warn, u"UserManager::save", __LINE__,
+                               u"The account file could not be read; it is not overwritten.");
+        return false;
     }
     bool saved = false;
     const InternationalString folder = getSettingsDir();

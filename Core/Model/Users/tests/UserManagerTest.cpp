@@ -123,6 +123,8 @@ TEST_F(UserManagerTest, ChangedFileDoesNotOpenAndOnlyNooneRemains) {
     EXPECT_EQ(users.getUserIds(), (std::vector<InternationalString>{u"Noone"}));
     EXPECT_TRUE(client.reported(u"Unable to initialise the user manager."));
     EXPECT_TRUE(client.reported(u"Only the default account exists.  You will be unable to log onto ORV."));
+    EXPECT_FALSE(users.save());  // the unreadable file is kept for the administrator
+    EXPECT_EQ(orv::test::readFileBytes(path("UserAccounts.dat")), bytes);
 }
 
 TEST_F(UserManagerTest, ReplacedCheckOrEmptyCheckIsNotAccepted) {
