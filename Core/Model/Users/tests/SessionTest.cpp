@@ -47,8 +47,6 @@ protected:
         }
         session = &startSecureSession();
     }
-    void TearDown() override {}
-
     void answerLogon(const char16_t* user, const char16_t* password, bool accept = true) {
         client.logons.push_back({accept, InternationalString(user), InternationalString(password)});
     }

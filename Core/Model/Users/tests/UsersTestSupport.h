@@ -42,7 +42,6 @@ public:
         logons.pop_front();
         user = next.user;
         password = next.password;
-        lastPasswordText = &password;
         return next.accept;
     }
     bool forcedPasswordChange(const InternationalString&, InternationalString& newPassword) override {
@@ -76,7 +75,6 @@ public:
     InternationalString lastQuote;
     std::vector<std::pair<InternationalString, int>> reports;
     std::vector<InternationalString> questions;
-    const InternationalString* lastPasswordText = nullptr;
     int answer = ClientServices::No;
     int logonCalls = 0;
     int passwordChanges = 0;
