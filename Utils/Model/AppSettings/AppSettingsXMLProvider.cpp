@@ -233,7 +233,11 @@ bool AppSettingsXMLProvider::deserializeSettings(AppSettingsParamObject& root, c
         VParamKey key = parentKey;
         const AbstractParam* found = parentKey.isMultiLevel() ? object.getParam(key) : &object;
         auto* group = const_cast<ParamObject*>(dynamic_cast<const ParamObject*>(found));
-        if (group != nullptr && parentKey.getBottomLevelId() != group->getObjClassInfo().getId()) {
+        if (group == nullptr) {
+            VAssertDoAssertion(u"AppSettingsXMLProvider::getParentParamObject", __LINE__, "pParentParamObject != NULL");
+            return nullptr;
+        }
+        if (parentKey.getBottomLevelId() != group->getObjClassInfo().getId()) {
             VAssertDoAssertion(u"AppSettingsXMLProvider::getParentParamObject", __LINE__,
                                "parentKey.getBottomLevelId() == pParentParamObject->getObjClassInfo().getId()");
             return nullptr;
@@ -241,8 +245,13 @@ bool AppSettingsXMLProvider::deserializeSettings(AppSettingsParamObject& root, c
         return group;
     };
     const ParamObject* sourceGroup = findGroup(sourceRoot);
+    if (sourceGroup == nullptr) {
+        VAssertDoAssertion(u"AppSettingsXMLProvider::deserializeSettings", __LINE__, "pSrcParamObject != NULL");
+        return true;
+    }
     ParamObject* destinationGroup = findGroup(destinationRoot);
-    if (sourceGroup == nullptr || destinationGroup == nullptr) {
+    if (destinationGroup == nullptr) {
+        VAssertDoAssertion(u"AppSettingsXMLProvider::deserializeSettings", __LINE__, "pDestParamObject != NULL");
         return true;
     }
     const VParamKeyList keys{VParamKey(settingId)};

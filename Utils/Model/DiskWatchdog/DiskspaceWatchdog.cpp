@@ -14,6 +14,7 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <utility>
 
 const VParamKey DiskspaceWatchdog::s_isEnabledKey{kSettingsId, kEnabledId};
 const VParamKey DiskspaceWatchdog::s_checkIntervalKey{kSettingsId, kIntervalId};
@@ -60,6 +61,14 @@ void DiskspaceWatchdog::destroyInstance() { destroy(); }
 DiskspaceWatchdog::DiskspaceWatchdog()
     : m_timers(configuration().timers != nullptr ? configuration().timers
                                                  : std::make_shared<TimerManagerTimerService>()) {
+    for (const auto& [key, expression] :
+         {std::pair{&s_isEnabledKey, "s_isEnabledKey.getId() != 0"},
+          std::pair{&s_checkIntervalKey, "s_checkIntervalKey.getId() != 0"},
+          std::pair{&s_freeSpaceLevelKey, "s_freeSpaceLevelKey.getId() != 0"}}) {
+        if (key->getId() == 0) {
+            VAssertDoAssertion(u"DiskspaceWatchdog::DiskspaceWatchdog", __LINE__, expression);
+        }
+    }
     m_settings = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager());
     if (m_settings == nullptr) {
         // Without the program's settings tree the watchdog stays off.

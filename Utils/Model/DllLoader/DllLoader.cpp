@@ -146,7 +146,13 @@ InternationalString DllLoader::getDllPath(const char16_t* name) const {
 
 LibraryHandle DllLoader::loadDll(const char16_t* name) {
     const InternationalString stripped = stripOutName(name);
-    return LoadedLibrary::load(getDllPath(stripped.c_str()));
+    const InternationalString path = getDllPath(stripped.c_str());
+    if (m_path.empty()) {
+        // Without a folder the path names a file at the root of the file system: a library
+        // of this kind is never taken from anywhere but its own folder.
+        return nullptr;
+    }
+    return LoadedLibrary::load(path);
 }
 
 bool DllLoader::isEqual(const Version& first, const Version& second) { return first == second; }

@@ -141,6 +141,12 @@ TEST_F(AppSettingsTreeTest, ASettingDeclaredLateIsCreatedWithItsStoredValue) {
     settings->setIntegerSetting(VParamKey{kMiscOptions, 10}, 78);  // watched like the others
     EXPECT_TRUE(settings->haveSettingsChanged());
     EXPECT_EQ(nullptr, settings->getParam(VParamKey{AppSettingsTree::kRecentFilesId, 0}));
+
+    // A whole group declared late: its branch is created and loaded level by level.
+    settings->addAppSetting(std::make_unique<AppSettingsObjectClassInfo>(u"LateGroup", 43000), 0);
+    settings->addChildAppSetting(integerSetting(11, u"Inside", 6), VParamKey(43000), 0);
+    EXPECT_EQ(6, settings->getIntegerSetting(VParamKey{43000, 11}));
+    EXPECT_TRUE(m_asserts.getMessages().empty());
 }
 
 TEST_F(AppSettingsTreeTest, DeclaringTwiceOrBelowAValueIsReported) {
