@@ -4,13 +4,15 @@
 //   - 1 M three-level getParam lookups, against std::unordered_map lookups of the same keys;
 //   - the XML reader on one object with 1,000 and with 10,000 children (linear: at most 12
 //     times for 10 times the children);
-//   - writing an object as XML (elements and text), against fwrite of the same bytes.
+//   - writing an object as XML text straight into one buffer, and through the element tree and
+//     XMLWriter, against fwrite of the same bytes (both give exactly those bytes: checked).
 // The ratios are printed at the end.
 
 #include "Core/Model/Devices/ParamObjs/ObjectClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/ParamObject.h"
 #include "Core/Model/Devices/ParamObjs/ParamObjectXMLDeserializer.h"
 #include "Core/Model/Devices/ParamObjs/ParamObjectXMLSerializer.h"
+#include "Core/Model/Devices/ParamObjs/ParamObjectXMLTextWriter.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
@@ -22,6 +24,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -259,6 +263,24 @@ void ReadChildren(benchmark::State& state) {
 
 void WriteXML(benchmark::State& state) {
     const ArrayDocument& document = arrayDocument(10000);
+    const XMLNode root(u"Root");
+    const std::vector<const AbstractParam*> topLevel{document.source.get()};
+    std::string text;
+    ParamObjectXMLTextWriter::writeDocument(root, topLevel, text, true, true);
+    if (text.size() != document.bytes.size() || !std::equal(text.begin(), text.end(), document.bytes.begin())) {
+        std::fprintf(stderr, "the text writer's bytes differ from XMLWriter's\n");
+        std::abort();
+    }
+    for (auto _ : state) {
+        text.clear();
+        ParamObjectXMLTextWriter::writeDocument(root, topLevel, text, true, true);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+void WriteXML_Nodes(benchmark::State& state) {
+    const ArrayDocument& document = arrayDocument(10000);
     std::vector<std::uint8_t> bytes;
     for (auto _ : state) {
         XMLNode root(u"Root");
@@ -310,7 +332,8 @@ public:
         printRatio("getDifferences / element-wise comparison", "Differences", "Differences_Anchor");
         printRatio("three-level getParam / unordered_map lookup", "KeyLookup", "KeyLookup_Anchor");
         printRatio("reader 10,000 children / 1,000 children", "ReadChildren/10000", "ReadChildren/1000");
-        printRatio("XML writing / fwrite of the same bytes", "WriteXML", "WriteXML_Anchor");
+        printRatio("XML writing (text writer) / fwrite of the same bytes", "WriteXML", "WriteXML_Anchor");
+        printRatio("XML writing (element tree + XMLWriter) / fwrite", "WriteXML_Nodes", "WriteXML_Anchor");
         printRatio("  of which the element tree / fwrite", "BuildElements", "WriteXML_Anchor");
     }
 
@@ -321,7 +344,7 @@ private:
         if (m == m_nanoseconds.end() || a == m_nanoseconds.end() || a->second <= 0) {
             return;
         }
-        std::printf("%-48s %10.3f (%.0f ns / %.0f ns)\n", what, m->second / a->second, m->second, a->second);
+        std::printf("%-56s %10.3f (%.0f ns / %.0f ns)\n", what, m->second / a->second, m->second, a->second);
     }
     std::map<std::string, double> m_nanoseconds;
 };
@@ -336,6 +359,7 @@ BENCHMARK(KeyLookup)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyLookup_Anchor)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadChildren)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteXML)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteXML_Nodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildElements)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteXML_Anchor)->Unit(benchmark::kMillisecond);
 
