@@ -3,12 +3,14 @@
 #include "Utils/Model/SStorage/CfbEntry.h"
 #include "Utils/Model/SStorage/CfbReader.h"
 #include "Utils/Model/SStorage/CfbWriter.h"
+#include "Platform/Posix/FdIo.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -49,21 +51,6 @@ HRESULT lockExclusively(int fd) {
     return S_OK;
 }
 
-HRESULT writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return resultFromErrno(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return S_OK;
-}
-
 HRESULT readAll(int fd, std::vector<std::uint8_t>& bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -97,6 +84,22 @@ std::unique_ptr<CfbEntry> makeEmptyRoot() {
 
 }  // namespace
 
+HRESULT CompoundFile::readTree(int fd, std::unique_ptr<CfbEntry>& root) {
+    std::vector<std::uint8_t> bytes;
+    const HRESULT result = readAll(fd, bytes);
+    return failed(result) ? result : Cfb::readCompoundFile(std::move(bytes), root);
+}
+
+void CompoundFile::takeBackUnsavedChange() {
+    // The failed save left the file as it was: what it holds is the state before the
+    // change, so the tree is read again from it. Should even that fail, the changed tree
+    // stays, which a later save may still bring to disk.
+    std::unique_ptr<CfbEntry> saved;
+    if (succeeded(readTree(m_fd, saved))) {
+        m_root = std::move(saved);
+    }
+}
+
 CompoundFile::CompoundFile(std::string path, int lockedFd, bool readOnly, std::unique_ptr<CfbEntry> root)
     : m_path(std::move(path)), m_fd(lockedFd), m_readOnly(readOnly), m_root(std::move(root)) {}
 
@@ -129,7 +132,12 @@ HRESULT CompoundFile::writeTemporary(const std::string& path, const CfbEntry& ro
     }
     HRESULT result = lockExclusively(fd);
     if (succeeded(result)) {
-        result = writeAll(fd, Cfb::writeCompoundFile(root));
+        const std::vector<std::uint8_t> bytes = Cfb::writeCompoundFile(root);
+        errno = 0;
+        if (!orv::posix::writeAll(fd, bytes.data(), bytes.size())) {
+            // A write that stops without an error code has run out of room.
+            result = errno == 0 ? STG_E_MEDIUMFULL : resultFromErrno(errno);
+        }
     }
     if (succeeded(result) && ::fsync(fd) != 0) {
         result = resultFromErrno(errno);
@@ -183,8 +191,13 @@ HRESULT CompoundFile::create(const std::string& path, CreateMode mode, std::uniq
 HRESULT CompoundFile::open(const std::string& path, bool readOnly, std::unique_ptr<CompoundFile>& out) {
     out.reset();
     if (!readOnly) {
-        // Writing means replacing the file, which needs both the file and its folder.
+        // Writing means replacing the file, which needs both the file and its folder:
+        // without either, the caller is told at once and may open the file read-only.
         if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) {
+            return resultFromErrno(errno);
+        }
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0 && errno != ENOENT) {
             return resultFromErrno(errno);
         }
     }
@@ -193,13 +206,9 @@ HRESULT CompoundFile::open(const std::string& path, bool readOnly, std::unique_p
         return resultFromErrno(errno);
     }
     HRESULT result = lockExclusively(fd);
-    std::vector<std::uint8_t> bytes;
-    if (succeeded(result)) {
-        result = readAll(fd, bytes);
-    }
     std::unique_ptr<CfbEntry> root;
     if (succeeded(result)) {
-        result = Cfb::readCompoundFile(std::move(bytes), root);
+        result = readTree(fd, root);
     }
     if (failed(result)) {
         ::close(fd);
@@ -216,13 +225,13 @@ HRESULT CompoundFile::save() {
     int fd = -1;
     std::string tempPath;
     HRESULT result = writeTemporary(m_path, *m_root, fd, tempPath);
-    if (failed(result)) {
-        return result;
-    }
-    if (::rename(tempPath.c_str(), m_path.c_str()) != 0) {
+    if (succeeded(result) && ::rename(tempPath.c_str(), m_path.c_str()) != 0) {
         result = resultFromErrno(errno);
         ::unlink(tempPath.c_str());
         ::close(fd);
+    }
+    if (failed(result)) {
+        takeBackUnsavedChange();
         return result;
     }
     // The new file is already locked; the old one goes.

@@ -12,7 +12,8 @@ class CfbEntry;
 // The file is locked exclusively (flock) for as long as the object lives, so that one
 // holder at a time, in this or any other process, can have it open. Every change is
 // saved at once (direct mode) by writing a new version 3 file next to it and renaming
-// it over the old one; the new file is locked before it takes the old one's place.
+// it over the old one; the new file is locked before it takes the old one's place. A
+// change whose save fails is taken back, so that the tree always matches the disk file.
 class CompoundFile {
 public:
     enum class CreateMode { failIfExists, replace };
@@ -28,7 +29,8 @@ public:
 
     CfbEntry& root() { return *m_root; }
     bool isReadOnly() const { return m_readOnly; }
-    // Writes the tree to disk; STG_E_ACCESSDENIED when opened read-only.
+    // Writes the tree to disk; STG_E_ACCESSDENIED when opened read-only. When the write
+    // fails, the tree returns to what the file holds (references into it become stale).
     HRESULT save();
 
 private:
@@ -37,6 +39,9 @@ private:
     // descriptor and name.
     static HRESULT writeTemporary(const std::string& path, const CfbEntry& root, int& fd,
                                   std::string& tempPath);
+    // Reads and parses the whole file behind fd.
+    static HRESULT readTree(int fd, std::unique_ptr<CfbEntry>& root);
+    void takeBackUnsavedChange();
 
     std::string m_path;
     int m_fd = -1;

@@ -12,7 +12,9 @@ class SSRecvStream : public RecvStream {
 public:
     // The stream of that name in the storage file's current directory.
     SSRecvStream(SStorageFile& file, const InternationalString& streamName);
-    // The rest of an open file from its position; the open file stays the caller's.
+    // The content of an open file, read from its position as one block of the stream's
+    // size: a position past the start brings fewer bytes and raises (with a success
+    // code). The open file stays the caller's.
     explicit SSRecvStream(SSOpenFile& openFile);
     ~SSRecvStream() override;
 

@@ -124,13 +124,12 @@ HRESULT SStorageFile::createFile(const InternationalString& name, int openType,
         VAssertDoAssertion(u"SStorageFile::createFile", __LINE__, "false");
         return E_FAIL;
     }
-    StorageStack stores;
-    HRESULT result = openStorage(m_currentPath, stores);
+    CfbEntry* current = nullptr;
+    HRESULT result = openCurrentStorage(current);
     if (failed(result)) {
         return result;
     }
-    CfbEntry& storage = *stores.back();
-    closeStorage(stores);
+    CfbEntry& storage = *current;
     CfbEntry* existing = storage.findChild(name);
     if (openType == openExisting) {
         if (existing == nullptr || existing->isStorage()) {
@@ -188,13 +187,12 @@ HRESULT SStorageFile::createDirectory(const InternationalString& name) {
     if (m_currentPath.size() + name.size() + 1 > maxPathLength) {
         return STG_E_INVALIDNAME;
     }
-    StorageStack stores;
-    HRESULT result = openStorage(m_currentPath, stores);
+    CfbEntry* current = nullptr;
+    HRESULT result = openCurrentStorage(current);
     if (failed(result)) {
         return result;
     }
-    CfbEntry& storage = *stores.back();
-    closeStorage(stores);
+    CfbEntry& storage = *current;
     result = checkWritable();
     if (failed(result)) {
         return result;
@@ -214,13 +212,12 @@ HRESULT SStorageFile::createDirectory(const InternationalString& name) {
 
 HRESULT SStorageFile::getDirectoryList(SSDirList& list) {
     list.clear();
-    StorageStack stores;
-    const HRESULT result = openStorage(m_currentPath, stores);
+    CfbEntry* current = nullptr;
+    const HRESULT result = openCurrentStorage(current);
     if (failed(result)) {
         return result;
     }
-    const CfbEntry& storage = *stores.back();
-    closeStorage(stores);
+    const CfbEntry& storage = *current;
     for (const auto& child : storage.children()) {
         auto info = std::make_unique<SSFileInfo>();
         info->name = InternationalString(child->name());
@@ -261,6 +258,17 @@ HRESULT SStorageFile::openStorage(const InternationalString& path, StorageStack&
     return S_OK;
 }
 
+HRESULT SStorageFile::openCurrentStorage(CfbEntry*& storage) {
+    storage = nullptr;
+    StorageStack stores;
+    const HRESULT result = openStorage(m_currentPath, stores);
+    if (succeeded(result)) {
+        storage = stores.back();
+    }
+    closeStorage(stores);
+    return result;
+}
+
 void SStorageFile::closeStorage(StorageStack& stores) {
     // The storages live in the file's tree; nothing is released but the stack itself.
     stores.clear();
@@ -276,13 +284,12 @@ HRESULT SStorageFile::openStream(CfbEntry& storage, const InternationalString& n
 }
 
 HRESULT SStorageFile::deleteElement(const InternationalString& name) {
-    StorageStack stores;
-    HRESULT result = openStorage(m_currentPath, stores);
+    CfbEntry* current = nullptr;
+    HRESULT result = openCurrentStorage(current);
     if (failed(result)) {
         return result;
     }
-    CfbEntry& storage = *stores.back();
-    closeStorage(stores);
+    CfbEntry& storage = *current;
     if (storage.findChild(name) == nullptr) {
         return STG_E_FILENOTFOUND;
     }
@@ -300,13 +307,12 @@ HRESULT SStorageFile::renameElement(const InternationalString& oldName, const In
                            "INTERNATIONAL_STRLEN(m_currentPath) + INTERNATIONAL_STRLEN(pNewName) < MAX_PATH");
         return STG_E_INVALIDNAME;
     }
-    StorageStack stores;
-    HRESULT result = openStorage(m_currentPath, stores);
+    CfbEntry* current = nullptr;
+    HRESULT result = openCurrentStorage(current);
     if (failed(result)) {
         return result;
     }
-    CfbEntry& storage = *stores.back();
-    closeStorage(stores);
+    CfbEntry& storage = *current;
     if (storage.findChild(oldName) == nullptr) {
         return STG_E_FILENOTFOUND;
     }

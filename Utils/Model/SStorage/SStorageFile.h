@@ -63,6 +63,9 @@ private:
     // Opens the storages along path (up to its last backslash) onto stores.
     HRESULT openStorage(const InternationalString& path, StorageStack& stores);
     static void closeStorage(StorageStack& stores);
+    // The storage of the current directory, found as openStorage finds it; valid until
+    // the next change of the file.
+    HRESULT openCurrentStorage(CfbEntry*& storage);
     // Finds a stream of a storage.
     static HRESULT openStream(CfbEntry& storage, const InternationalString& name, CfbEntry*& stream);
     HRESULT deleteElement(const InternationalString& name);

@@ -16,8 +16,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace {
 
+namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
 class SStorageFileTest : public ::testing::Test {
@@ -118,27 +122,46 @@ int checkReadOnlyOpen(const InternationalString& path) {
                                                                                                         : 5;
 }
 
-TEST_F(SStorageFileTest, ReadOnlyFileOpensReadOnly) {
-    makeSample();
-    ASSERT_EQ(::chmod((m_dir / "sample.stg").c_str(), 0444), 0);
+// Runs check as an unprivileged user: in a child process when the tests run as the
+// super-user, whom file permissions do not bind.
+int runWithoutPrivileges(const std::function<int()>& check) {
     if (::geteuid() != 0) {
-        EXPECT_EQ(checkReadOnlyOpen(pathOf("sample.stg")), 0);
-        return;
+        return check();
     }
-    ASSERT_EQ(::chmod(m_dir.path().c_str(), 0755), 0);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) {
+        return 11;
+    }
     if (child == 0) {
         const uid_t nobody = 65534;
         if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
             ::_exit(10);
         }
-        ::_exit(checkReadOnlyOpen(pathOf("sample.stg")));
+        ::_exit(check());
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return 12;
+    }
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SStorageFileTest, ReadOnlyFileOpensReadOnly) {
+    makeSample();
+    ASSERT_EQ(::chmod((m_dir / "sample.stg").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(m_dir.path().c_str(), 0755), 0);
+    EXPECT_EQ(runWithoutPrivileges([this] { return checkReadOnlyOpen(pathOf("sample.stg")); }), 0);
+}
+
+TEST_F(SStorageFileTest, WritableFileInAReadOnlyFolderOpensReadOnly) {
+    // Every change replaces the file, which its folder must allow.
+    fs::create_directories(m_dir / "locked");
+    makeSample("locked/sample.stg");
+    ASSERT_EQ(::chmod((m_dir / "locked" / "sample.stg").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod((m_dir / "locked").c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(m_dir.path().c_str(), 0755), 0);
+    EXPECT_EQ(runWithoutPrivileges([this] { return checkReadOnlyOpen(pathOf("locked/sample.stg")); }), 0);
+    ASSERT_EQ(::chmod((m_dir / "locked").c_str(), 0755), 0);
 }
 
 TEST_F(SStorageFileTest, CurrentDirectoryMoves) {
@@ -246,6 +269,75 @@ TEST_F(SStorageFileTest, WriteFileWritesAtThePositionAndLeavesTheStream) {
     ASSERT_EQ(openFile->setIOPosition(0, 0), S_OK);
     SSRecvStream in(*openFile);
     EXPECT_THAT(*in.getData(-1, false), ElementsAre(1, 2, 3, 4, 5, 1, 2, 3, 4, 5));
+
+    // The reader takes the stream's whole size from the position: past the start, bytes
+    // are missing, which raises with the read's own (successful) result.
+    ASSERT_EQ(openFile->setIOPosition(0, 5), S_OK);
+    try {
+        SSRecvStream rest(*openFile);
+        FAIL() << "a short read must raise";
+    } catch (const SSStreamException& exception) {
+        EXPECT_EQ(exception.getResult(), S_OK);
+    }
+}
+
+TEST_F(SStorageFileTest, AChangeThatCannotBeSavedIsTakenBack) {
+    // Each change fails to save while the file's folder is away; the file and what the
+    // open storage file shows must both stay as they were.
+    const std::vector<std::pair<const char*, std::function<HRESULT(SStorageFile&, SSOpenFile&)>>> changes = {
+        {"create a directory", [](SStorageFile& f, SSOpenFile&) { return f.createDirectory(u"Lost"); }},
+        {"create a stream",
+         [](SStorageFile& f, SSOpenFile&) {
+             std::unique_ptr<SSOpenFile> created;
+             return f.createFile(u"Lost", SStorageFile::createNew, created);
+         }},
+        {"empty a stream",
+         [](SStorageFile& f, SSOpenFile&) {
+             std::unique_ptr<SSOpenFile> replaced;
+             return f.createFile(u"Data", SStorageFile::createReplace, replaced);
+         }},
+        {"delete a stream", [](SStorageFile& f, SSOpenFile&) { return f.deleteFile(u"Data"); }},
+        {"rename a directory", [](SStorageFile& f, SSOpenFile&) { return f.renameDirectory(u"Sub", u"Lost"); }},
+        {"write a stream",
+         [](SStorageFile&, SSOpenFile& data) {
+             SendStream bytes;
+             bytes << std::int32_t{-1};
+             std::uint32_t written = 0;
+             return data.writeFile(bytes, written);
+         }},
+        {"resize a stream", [](SStorageFile&, SSOpenFile& data) { return data.setSize(100); }},
+    };
+    fs::create_directories(m_dir / "folder");
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        auto file = makeSample("folder/sample.stg");
+        std::unique_ptr<SSOpenFile> data;
+        ASSERT_EQ(file->createFile(u"Data", SStorageFile::openExisting, data), S_OK);
+        fs::rename(m_dir / "folder", m_dir / "away");
+        EXPECT_TRUE(failed(change(*file, *data)));
+        fs::rename(m_dir / "away", m_dir / "folder");
+
+        SSDirList list;
+        ASSERT_EQ(file->getDirectoryList(list), S_OK);
+        ASSERT_EQ(list.getList().size(), 2U);
+        EXPECT_EQ(list.getList()[0]->name, u"Sub");
+        EXPECT_EQ(list.getList()[1]->name, u"Data");
+        EXPECT_EQ(list.getList()[1]->size, 10U);
+        // A later change saves the tree without the lost one.
+        EXPECT_EQ(file->createDirectory(u"Later"), S_OK);
+        file.reset();
+        SStorageFile reopened(pathOf("folder/sample.stg"));
+        ASSERT_EQ(reopened.open(SStorageFile::openExisting), S_OK);
+        ASSERT_EQ(reopened.setCurrentDirectory(u"A"), S_OK);
+        ASSERT_EQ(reopened.getDirectoryList(list), S_OK);
+        ASSERT_EQ(list.getList().size(), 3U);
+        EXPECT_EQ(list.getList()[2]->name, u"Later");
+        SSRecvStream bytes(reopened, u"Data");
+        EXPECT_EQ(bytes.getSize(), 10);
+        std::int32_t first = 0;
+        bytes >> first;
+        EXPECT_EQ(first, 1);
+    }
 }
 
 TEST_F(SStorageFileTest, StreamsWriteOnceAndReadBack) {

@@ -1,3 +1,6 @@
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Streams/ByteSwap.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
@@ -259,6 +262,24 @@ TEST(RecvStreamExceptionTest, CarriesItsTextAndThrowPoint) {
         EXPECT_FALSE(exception.getMessageAsString().empty());
         EXPECT_FALSE(exception.getThrowPointAsString().empty());
     }
+}
+
+TEST(RecvStreamExceptionTest, MessageIsText620OrItsFallbackLoggedAtTrace) {
+    ScopedLogCapture capture(VLogger::getLogger(u"Exceptions"), VLogger::Trace);
+    EXPECT_EQ(RecvStreamException().getMessageAsString(),
+              u"<Communications error - expected data not received>");
+    {
+        ScopedStringTable english{makeEnglishCoreStringTable()};
+        EXPECT_EQ(RecvStreamException().getMessageAsString(),
+                  u"Communications error - expected data not received.");
+    }
+    RecvStream in;
+    std::uint16_t value = 0;
+    EXPECT_THROW(in >> value, RecvStreamException);
+    const auto lines = capture.getLines();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].level, VLogger::Trace);
+    EXPECT_EQ(lines[0].message, u"[RecvStreamException]: <Communications error - expected data not received>");
 }
 
 }  // namespace
