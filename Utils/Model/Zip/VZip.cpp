@@ -272,18 +272,23 @@ void VZip::extractAllFilesToDirectory(const InternationalString& targetDirectory
             continue;
         }
         const InternationalString name = InternationalString::fromUtf8(info.name);
+        // A refused file is skipped before anything is checked or made for it.
+        if (!info.isDirectory && filter != nullptr && !filter->accept(name)) {
+            continue;
+        }
         const std::optional<fs::path> relative = ZipEntryPath::safeRelativePath(info.name);
         if (!relative || info.isSymbolicLink) {
             raise(entryText(unableToExtract, name, getArchivePath()), std::nullopt, __LINE__);
         }
         const fs::path target = root / *relative;
         const fs::path directory = info.isDirectory ? target : target.parent_path();
-        fs::create_directories(directory, error);
-        // A folder already there may be a link leading elsewhere: the real place counts.
+        // A folder already there may be a link leading elsewhere: its real place counts,
+        // and it is checked before any folder is made below it.
         if (!ZipEntryPath::isWithin(fs::weakly_canonical(directory, error), canonicalRoot)) {
             raise(entryText(unableToExtract, name, getArchivePath()), std::nullopt, __LINE__);
         }
-        if (info.isDirectory || (filter != nullptr && !filter->accept(name))) {
+        fs::create_directories(directory, error);
+        if (info.isDirectory) {
             continue;
         }
         extractFileToFile(name, fromPath(directory));

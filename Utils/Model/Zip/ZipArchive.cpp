@@ -1,12 +1,14 @@
 #include "Utils/Model/Zip/ZipArchive.h"
 
+#include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
+
 #include <sodium.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -75,11 +77,9 @@ bool ZipArchive::close() {
     if (created && empty) {
         // libzip writes no file for an archive without entries; a created archive exists
         // all the same, as the end-of-central-directory record alone.
-        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
         static const char endRecord[22] = {'P', 'K', 5, 6};
-        out.write(endRecord, sizeof(endRecord));
-        out.close();
-        if (!out) {
+        if (!SafeFileWriter::saveFile(InternationalString::fromUtf8(m_path),
+                                      std::string_view(endRecord, sizeof(endRecord)))) {
             return fail(ZIP_ER_WRITE);
         }
     }

@@ -227,6 +227,35 @@ TEST_F(VZipTest, ExtractingAllRecreatesFoldersAndHonoursTheFilter) {
     EXPECT_EQ(orv::test::readFileBytes(m_dir / "flat" / "a.log"), "a");
 }
 
+// Accepts only the names that begin with its prefix.
+class AcceptPrefix : public NameFilter {
+public:
+    explicit AcceptPrefix(std::u16string prefix) : m_prefix(std::move(prefix)) {}
+    bool accept(const InternationalString& name) override { return name.starts_with(m_prefix); }
+
+private:
+    std::u16string m_prefix;
+};
+
+TEST_F(VZipTest, RefusedFilesLeaveNoTrace) {
+    // Without folder entries, as many tools write archives; one name no honest archive holds.
+    const std::string script =
+        "import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    for name in ('kept/a.txt', 'refused/b.txt', '../outside.txt'):\n"
+        "        z.writestr(name, name)\n";
+    orv::test::writeFileBytes(m_dir / "make.py", script);
+    ASSERT_EQ(run("/usr/bin/python3 " + quoted(m_dir / "make.py") + " " + quoted(m_dir / "mixed.zip")).status,
+              0);
+    VZip zip;
+    zip.open(text(m_dir / "mixed.zip"), VZip::openReadOnly);
+    AcceptPrefix keptOnly(u"kept/");
+    zip.extractAllFilesToDirectory(text(m_dir / "out"), &keptOnly);
+    EXPECT_EQ(orv::test::readFileBytes(m_dir / "out" / "kept" / "a.txt"), "kept/a.txt");
+    EXPECT_FALSE(fs::exists(m_dir / "out" / "refused"));
+    EXPECT_FALSE(fs::exists(m_dir / "outside.txt"));
+}
+
 TEST_F(VZipTest, HostileEntriesStayOutOfOtherFolders) {
     // Names no honest archive holds, written with Python's zipfile.
     const fs::path archive = m_dir / "hostile.zip";
@@ -278,6 +307,18 @@ TEST_F(VZipTest, HostileEntriesStayOutOfOtherFolders) {
     EXPECT_THAT(messageOf([&] { through.extractAllFilesToDirectory(text(m_dir / "linked"), nullptr); }),
                 HasSubstr("Unable to extract file"));
     EXPECT_FALSE(fs::exists(m_dir / "elsewhere" / "file.txt"));
+
+    // Nor is a folder made there for an entry further down.
+    fs::remove(archive);
+    ASSERT_EQ(run("/usr/bin/python3 " + quoted(m_dir / "make.py") + " " + quoted(archive) +
+                  " sub/deeper/file.txt")
+                  .status,
+              0);
+    VZip deeper;
+    deeper.open(text(archive), VZip::openReadOnly);
+    EXPECT_THAT(messageOf([&] { deeper.extractAllFilesToDirectory(text(m_dir / "linked"), nullptr); }),
+                HasSubstr("Unable to extract file"));
+    EXPECT_FALSE(fs::exists(m_dir / "elsewhere" / "deeper"));
 }
 
 TEST_F(VZipTest, DeclaredSizesAreCapped) {
