@@ -98,7 +98,11 @@ void ParamObjectXMLDeserializer::fillObject(ParamObject& object, const XMLNode& 
     const ChildNames& names = childNamesOf(classInfo);
     for (TreeNode* childNode : element.getChildren()) {
         const auto* child = dynamic_cast<const XMLNode*>(childNode);
-        const char16_t* name = child != nullptr ? child->getAttribute(ParamObjectXMLSerializer::getNameString()) : nullptr;
+        if (child == nullptr) {
+            VAssertDoAssertion(u"ParamObjectXMLDeserializer::fillObject", __LINE__, "nextNode != NULL");
+            continue;
+        }
+        const char16_t* name = child->getAttribute(ParamObjectXMLSerializer::getNameString());
         if (name == nullptr) {
             continue;
         }

@@ -157,7 +157,16 @@ void SiteAddressManager::releaseId(std::uint32_t id) {
     if (indexIt != m_abbrevIndex.end() && indexIt->second == site) {
         m_abbrevIndex.erase(indexIt);
     }
-    m_sites.erase(id);
+    const auto siteIt = m_sites.find(id);
+    if (siteIt == m_sites.end()) {
+        VAssertDoAssertion(u"SiteAddressManager::releaseId", __LINE__, "siteIt != m_sites.end()");
+        return;
+    }
+    if (siteIt->second.get() != site) {
+        VAssertDoAssertion(u"SiteAddressManager::releaseId", __LINE__, "siteIt->second == pSite");
+        return;
+    }
+    m_sites.erase(siteIt);
 }
 
 // ---- queries and changes -------------------------------------------------------------------
@@ -314,7 +323,7 @@ InternationalString SiteAddressManager::getClosestUniqueAbbrev(const Internation
 InternationalString SiteAddressManager::grabNextDefaultAbbreviation(const InternationalString& stem) {
     if (m_defaultAbbrev.empty() || m_defaultAbbrev == stem) {
         m_stemCounter = 0;
-        if (!stepDefaultAbbreviation()) {
+        if (!decrementDefaultAbbrev()) {
             return {};
         }
     }
@@ -322,7 +331,7 @@ InternationalString SiteAddressManager::grabNextDefaultAbbreviation(const Intern
 }
 
 // zz, zy, ..., za, yz, ..., aa, zzz, ..., aaaa, then no more.
-bool SiteAddressManager::stepDefaultAbbreviation() {
+bool SiteAddressManager::decrementDefaultAbbrev() {
     if (m_defaultAbbrev.empty()) {
         m_defaultAbbrev = u"zz";
         return true;

@@ -59,7 +59,7 @@ private:
     SiteData* findByAbbrev(const InternationalString& abbreviation) const;
     bool isAbbrevUsed(const InternationalString& abbreviation) const;
     InternationalString grabNextDefaultAbbreviation(const InternationalString& stem);
-    bool stepDefaultAbbreviation();
+    bool decrementDefaultAbbrev();
 
     SiteMap m_sites;
     AbbrevIndex m_abbrevIndex;
