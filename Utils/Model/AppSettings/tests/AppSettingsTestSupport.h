@@ -7,6 +7,8 @@
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "testsupport/TempDir.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 
@@ -75,5 +77,21 @@ inline std::unique_ptr<AppSettingsTree> makeSettings(const SettingsFolders& fold
                             AppSettings::UseParentScope);
     return settings;
 }
+
+// Tests that start the program's settings over both settings folders of a temporary folder.
+class SettingsFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(m_folders.common);
+        std::filesystem::create_directories(m_folders.app);
+    }
+    std::string readFile(const std::filesystem::path& folder, const char* name) {
+        return orv::test::readFileBytes(folder / name);
+    }
+
+    orv::test::TempDir m_temp;
+    SettingsFolders m_folders{m_temp.path()};
+    std::shared_ptr<ManualTimerService> m_timer = std::make_shared<ManualTimerService>();
+};
 
 }  // namespace settings_test

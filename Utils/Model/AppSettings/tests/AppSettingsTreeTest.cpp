@@ -40,12 +40,8 @@ public:
     int m_changes = 0;
 };
 
-class AppSettingsTreeTest : public ::testing::Test {
+class AppSettingsTreeTest : public SettingsFilesTest {
 protected:
-    void SetUp() override {
-        fs::create_directories(m_folders.common);
-        fs::create_directories(m_folders.app);
-    }
     // A program start: the host's groups and the settings of this test.
     std::unique_ptr<AppSettingsTree> start() {
         auto settings = makeSettings(m_folders, m_timer);
@@ -55,11 +51,8 @@ protected:
         settings->addChildAppSetting(integerSetting(4, u"Width", 640), VParamKey(kPcSpecific), 0);
         return settings;
     }
-    std::string file(const fs::path& folder, const char* name) { return orv::test::readFileBytes(folder / name); }
+    std::string file(const fs::path& folder, const char* name) { return readFile(folder, name); }
 
-    orv::test::TempDir m_temp;
-    SettingsFolders m_folders{m_temp.path()};
-    std::shared_ptr<ManualTimerService> m_timer = std::make_shared<ManualTimerService>();
     ScopedLogCapture m_asserts{getAssertionLogger()};
 };
 

@@ -39,12 +39,8 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-class AppSettingsXMLProviderTest : public ::testing::Test {
+class AppSettingsXMLProviderTest : public SettingsFilesTest {
 protected:
-    void SetUp() override {
-        fs::create_directories(m_folders.common);
-        fs::create_directories(m_folders.app);
-    }
     std::unique_ptr<AppSettingsTree> start() {
         auto settings = makeSettings(m_folders, m_timer);
         settings->addChildAppSetting(
@@ -55,11 +51,7 @@ protected:
     void write(const fs::path& folder, const char* name, const std::string& text) {
         orv::test::writeFileBytes(folder / name, text);
     }
-    std::string read(const fs::path& folder, const char* name) { return orv::test::readFileBytes(folder / name); }
-
-    orv::test::TempDir m_temp;
-    SettingsFolders m_folders{m_temp.path()};
-    std::shared_ptr<ManualTimerService> m_timer = std::make_shared<ManualTimerService>();
+    std::string read(const fs::path& folder, const char* name) { return readFile(folder, name); }
 };
 
 TEST_F(AppSettingsXMLProviderTest, TheProgramsFolderWinsOverTheCommonOne) {

@@ -2,20 +2,17 @@
 
 #include "Core/Model/Devices/ParamObjs/ParamObject.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
-#include "Utils/Model/AppSettings/RelativeTimerService.h"
+#include "Utils/Model/AppSettings/tests/AppSettingsTestSupport.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/Services/AppModelServices.h"
-#include "Utils/Model/Services/ClientServices.h"
-#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/Services/tests/RecordingClientServices.h"
 #include "Utils/Model/VParam/BoolParam.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
@@ -24,36 +21,8 @@ using ::testing::IsEmpty;
 
 constexpr std::uint64_t MB = DiskspaceWatchdog::kBytesPerMegabyte;
 
-class ManualTimers : public RelativeTimerService {
-public:
-    int start(TimerListener& listener, std::int64_t milliseconds) override {
-        m_delay = milliseconds;
-        m_running[++m_lastId] = &listener;
-        return m_lastId;
-    }
-    void stop(int timerId) override { m_running.erase(timerId); }
-    void expire() {
-        for (const auto& [id, listener] : std::exchange(m_running, {})) {
-            listener->timerExpired(id, nullptr);
-        }
-    }
-    std::map<int, TimerListener*> m_running;
-    int m_lastId = 0;
-    std::int64_t m_delay = 0;
-};
-
-class RecordingUser : public NullClientServices, public SessionClientServicesSource {
-public:
-    using NullClientServices::reportIssue;
-    void reportIssue(const char16_t* text, int kind, bool /*modal*/) override {
-        m_reports.emplace_back(text);
-        m_kinds.push_back(kind);
-    }
-    ClientServices* getDefaultSessionClientServices() override { return this; }
-    std::vector<ClientServices*> getAllSessionClientServices() override { return {this}; }
-    std::vector<InternationalString> m_reports;
-    std::vector<int> m_kinds;
-};
+using ManualTimers = settings_test::ManualTimerService;
+using RecordingUser = services_test::RecordingClientServices;
 
 // The program with its settings tree, a user, a disk whose free space the test sets and
 // timers the test expires.

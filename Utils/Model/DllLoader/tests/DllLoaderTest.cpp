@@ -3,14 +3,12 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
-#include "Utils/Model/Services/ClientServices.h"
-#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/DllLoader/tests/LibraryProbe.h"
+#include "Utils/Model/Services/tests/RecordingClientServices.h"
 #include "testsupport/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <filesystem>
 
@@ -20,6 +18,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
+using dllloader_test::isInProcess;
+using services_test::RecordingClientServices;
 
 InternationalString text(const fs::path& path) { return InternationalString::fromUtf8(path.string()); }
 
@@ -53,30 +53,6 @@ public:
     std::vector<InternationalString> m_added;
     std::vector<LibraryHandle> m_kept;
 };
-
-class RecordingClientServices : public NullClientServices, public SessionClientServicesSource {
-public:
-    using NullClientServices::reportIssue;
-    void reportIssue(const char16_t* text, int kind, bool modal) override {
-        m_reports.emplace_back(text);
-        m_kinds.push_back(kind);
-        m_modal.push_back(modal);
-    }
-    ClientServices* getDefaultSessionClientServices() override { return this; }
-    std::vector<ClientServices*> getAllSessionClientServices() override { return {this}; }
-
-    std::vector<InternationalString> m_reports;
-    std::vector<int> m_kinds;
-    std::vector<bool> m_modal;
-};
-
-bool isInProcess(const fs::path& library) {
-    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr) {
-        ::dlclose(handle);
-    }
-    return handle != nullptr;
-}
 
 class DllLoaderTest : public ::testing::Test {
 protected:

@@ -11,10 +11,10 @@
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/DllLoader/tests/LibraryProbe.h"
 #include "Utils/Model/Language/LanguageStringTable.h"
 #include "Utils/Model/Services/AppModelServices.h"
-#include "Utils/Model/Services/ClientServices.h"
-#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/Services/tests/RecordingClientServices.h"
 #include "Utils/Model/VParam/Enum/StringMapper.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
@@ -23,8 +23,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <filesystem>
 
@@ -35,31 +33,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
-
-class RecordingUser : public NullClientServices, public SessionClientServicesSource {
-public:
-    using NullClientServices::reportIssue;
-    void reportIssue(const char16_t* text, int /*kind*/, bool /*modal*/) override { m_reports.emplace_back(text); }
-    ClientServices* getDefaultSessionClientServices() override { return this; }
-    std::vector<ClientServices*> getAllSessionClientServices() override { return {this}; }
-    std::vector<std::string> reports() const {
-        std::vector<std::string> texts;
-        for (const auto& report : m_reports) {
-            texts.push_back(report.toUtf8());
-        }
-        return texts;
-    }
-
-    std::vector<InternationalString> m_reports;
-};
-
-bool isInProcess(const fs::path& library) {
-    void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle != nullptr) {
-        ::dlclose(handle);
-    }
-    return handle != nullptr;
-}
+using dllloader_test::isInProcess;
+using RecordingUser = services_test::RecordingClientServices;
 
 // A program's start as the language manager sees it: settings with the "MainOptions" group,
 // a user who hears reports, an operating system language, and a home folder whose
