@@ -62,6 +62,8 @@ public:
                                                              bool showSite);
     // With site, the text up to the first "." names the site by its abbreviation.
     static AddressType addressTypeFromString(const char16_t* text, int topLevel, bool withSite);
+    // The prefix of each level's value in the dotted text, from the sub-device up.
+    static constexpr const char16_t* s_fieldPrefixes[AddressType::NoAddressField] = {u"", u"", u"", u"P", u"G", u""};
     // The shared description (id 16) of address parameters outside class schemas.
     static const AddressParamInfo& getUnassociatedAddressParamInfo();
 

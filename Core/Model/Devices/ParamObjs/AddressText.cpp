@@ -1,5 +1,6 @@
 #include "Core/Model/Devices/ParamObjs/AddressText.h"
 
+#include "Core/Model/Devices/ParamObjs/AddressParam.h"
 #include "Core/Model/Devices/ParamObjs/AddressType.h"
 #include "Core/Model/Devices/ParamObjs/SiteAddressManager.h"
 #include "Utils/Model/VParam/Formatters/TextScan.h"
@@ -10,22 +11,16 @@
 
 namespace {
 
-// Per level from the sub-device up: the prefix and the least number of digits.
-struct LevelFormat {
-    const char16_t* prefix;
-    int minimumDigits;
-};
-constexpr LevelFormat kLevelFormats[] = {
-    {u"", 2}, {u"", 3}, {u"", 1}, {u"P", 1}, {u"G", 1}, {u"", 1},
-};
+// Per level from the sub-device up: the least number of digits (the prefixes are the
+// address parameter's).
+constexpr int kMinimumDigits[] = {2, 3, 1, 1, 1, 1};
 
 void writeLevel(InternationalString& text, const AddressType& address, int level) {
-    const LevelFormat& format = kLevelFormats[level];
     // Values are shown as signed numbers, as the device families' displays show them.
     const auto value = static_cast<std::int32_t>(address.getSubAddress(level));
     char digits[16];
-    std::snprintf(digits, sizeof(digits), "%0*d", format.minimumDigits, value);
-    text += format.prefix;
+    std::snprintf(digits, sizeof(digits), "%0*d", kMinimumDigits[level], value);
+    text += AddressParam::s_fieldPrefixes[level];
     text += InternationalString::fromAscii(digits);
 }
 
@@ -95,7 +90,7 @@ bool fromAddrString(AddressType& address, const char16_t* text, int topLevel) {
             continue;
         }
         if (level <= AddressType::NetworkAddressField) {
-            const std::u16string_view prefix(kLevelFormats[level].prefix);
+            const std::u16string_view prefix(AddressParam::s_fieldPrefixes[level]);
             if (startsWithIgnoringCase(item, prefix)) {
                 item.remove_prefix(prefix.size());
             }
