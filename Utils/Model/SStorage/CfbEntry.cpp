@@ -101,6 +101,21 @@ CfbEntry& CfbEntry::addChild(std::unique_ptr<CfbEntry> child) {
     return **m_children.insert(it, std::move(child));
 }
 
+bool CfbEntry::adoptChildren(std::vector<std::unique_ptr<CfbEntry>> children) {
+    const auto before = [](const std::unique_ptr<CfbEntry>& a, const std::unique_ptr<CfbEntry>& b) {
+        return Cfb::compareNames(a->name(), b->name()) < 0;
+    };
+    std::sort(children.begin(), children.end(), before);
+    const auto same = [](const std::unique_ptr<CfbEntry>& a, const std::unique_ptr<CfbEntry>& b) {
+        return Cfb::compareNames(a->name(), b->name()) == 0;
+    };
+    if (std::adjacent_find(children.begin(), children.end(), same) != children.end()) {
+        return false;
+    }
+    m_children = std::move(children);
+    return true;
+}
+
 std::unique_ptr<CfbEntry> CfbEntry::takeChild(std::u16string_view name) {
     for (auto it = m_children.begin(); it != m_children.end(); ++it) {
         if (Cfb::compareNames((*it)->name(), name) == 0) {

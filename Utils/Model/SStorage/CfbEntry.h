@@ -38,6 +38,9 @@ public:
     CfbEntry* findChild(std::u16string_view name) const;
     // Inserts a child in order; the caller has checked that no child of that name exists.
     CfbEntry& addChild(std::unique_ptr<CfbEntry> child);
+    // Replaces the children by these, put in order at once; false, with nothing changed,
+    // when two of them have the same name.
+    bool adoptChildren(std::vector<std::unique_ptr<CfbEntry>> children);
     // Removes and returns the child of that name (null when there is none).
     std::unique_ptr<CfbEntry> takeChild(std::u16string_view name);
 

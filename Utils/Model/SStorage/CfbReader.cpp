@@ -37,6 +37,7 @@ private:
     HRESULT readDirectory();
     HRESULT readMiniStream();
     HRESULT buildTree(std::unique_ptr<CfbEntry>& root);
+    static void copyAttributes(const RawEntry& raw, CfbEntry& entry);
     HRESULT readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& out);
 
     // Follows a chain through table from start; every index must lie in the table and
@@ -295,17 +296,23 @@ HRESULT Parser::readStreamData(const RawEntry& raw, std::vector<std::uint8_t>& o
 HRESULT Parser::buildTree(std::unique_ptr<CfbEntry>& root) {
     const RawEntry& rootRaw = m_entries[0];
     auto newRoot = std::make_unique<CfbEntry>(CfbEntry::Type::root, rootRaw.name);
-    newRoot->clsid = rootRaw.clsid;
-    newRoot->stateBits = rootRaw.stateBits;
-    newRoot->creationTime = rootRaw.creationTime;
-    newRoot->modifiedTime = rootRaw.modifiedTime;
+    copyAttributes(rootRaw, *newRoot);
+
+    // The children of each storage are gathered first and put in order once, so that a
+    // storage with very many entries costs no more than sorting them.
+    struct Storage {
+        CfbEntry* entry;
+        std::vector<std::unique_ptr<CfbEntry>> children;
+    };
+    std::vector<Storage> storages;
+    storages.push_back({newRoot.get(), {}});
 
     // Every entry may be reached once only; walked with an explicit stack, since a
     // hostile file can chain its siblings as deep as it has entries.
     std::vector<bool> reached(m_entries.size(), false);
     reached[0] = true;
-    std::vector<std::pair<std::uint32_t, CfbEntry*>> pending;
-    pending.emplace_back(rootRaw.child, newRoot.get());
+    std::vector<std::pair<std::uint32_t, std::size_t>> pending;
+    pending.emplace_back(rootRaw.child, 0);
     while (!pending.empty()) {
         const auto [id, parent] = pending.back();
         pending.pop_back();
@@ -317,33 +324,44 @@ HRESULT Parser::buildTree(std::unique_ptr<CfbEntry>& root) {
         }
         reached[id] = true;
         const RawEntry& raw = m_entries[id];
-        if ((raw.type != typeStorage && raw.type != typeStream) || raw.name.empty() ||
-            parent->findChild(raw.name) != nullptr) {
+        if ((raw.type != typeStorage && raw.type != typeStream) || raw.name.empty()) {
             return STG_E_DOCFILECORRUPT;
         }
         const auto type = raw.type == typeStorage ? CfbEntry::Type::storage : CfbEntry::Type::stream;
         auto entry = std::make_unique<CfbEntry>(type, raw.name);
-        entry->clsid = raw.clsid;
-        entry->stateBits = raw.stateBits;
-        entry->creationTime = raw.creationTime;
-        entry->modifiedTime = raw.modifiedTime;
+        copyAttributes(raw, *entry);
         if (type == CfbEntry::Type::stream) {
             const HRESULT result = readStreamData(raw, entry->data);
             if (failed(result)) {
                 return result;
             }
+            if (raw.child != noStream) {
+                return STG_E_DOCFILECORRUPT;
+            }
         }
-        CfbEntry& added = parent->addChild(std::move(entry));
         pending.emplace_back(raw.left, parent);
         pending.emplace_back(raw.right, parent);
         if (type == CfbEntry::Type::storage) {
-            pending.emplace_back(raw.child, &added);
-        } else if (raw.child != noStream) {
+            storages.push_back({entry.get(), {}});
+            pending.emplace_back(raw.child, storages.size() - 1);
+        }
+        storages[parent].children.push_back(std::move(entry));
+    }
+    // Two entries of one name in a storage would make one of them unreachable.
+    for (Storage& storage : storages) {
+        if (!storage.entry->adoptChildren(std::move(storage.children))) {
             return STG_E_DOCFILECORRUPT;
         }
     }
     root = std::move(newRoot);
     return S_OK;
+}
+
+void Parser::copyAttributes(const RawEntry& raw, CfbEntry& entry) {
+    entry.clsid = raw.clsid;
+    entry.stateBits = raw.stateBits;
+    entry.creationTime = raw.creationTime;
+    entry.modifiedTime = raw.modifiedTime;
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <memory>
 #include <vector>
 
+// The element types of a compound file.
+inline constexpr std::uint32_t STGTY_STORAGE = 1;  // a storage: a directory
+inline constexpr std::uint32_t STGTY_STREAM = 2;   // a stream: a file
+
 // One element of a compound-file directory.
 struct SSFileInfo {
-    // Element types as the compound file names them.
-    static constexpr std::uint32_t typeStorage = 1;  // a directory
-    static constexpr std::uint32_t typeStream = 2;   // a file
+    static constexpr std::uint32_t typeStorage = STGTY_STORAGE;
+    static constexpr std::uint32_t typeStream = STGTY_STREAM;
 
     InternationalString name;
     std::uint32_t type = 0;

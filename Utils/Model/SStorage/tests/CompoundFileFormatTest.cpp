@@ -187,6 +187,15 @@ TEST(CompoundFileFormat, DamagedFilesAreRefusedNotFollowed) {
          STG_E_DOCFILECORRUPT},
         {"a stream that has children", [](CfbFixture& f) { f.putU32(f.directoryEntryOffset(1) + 76, 2); },
          STG_E_DOCFILECORRUPT},
+        {"two entries of one name",
+         [](CfbFixture& f) {
+             const std::size_t entry = f.directoryEntryOffset(3);  // EventLog becomes a, beside A
+             f.bytes[entry] = 'a';
+             f.bytes[entry + 1] = 0;
+             f.bytes[entry + 2] = 0;
+             f.bytes[entry + 64] = 4;
+         },
+         STG_E_DOCFILECORRUPT},
         {"unallocated entry in the tree", [](CfbFixture& f) { f.bytes[f.directoryEntryOffset(2) + 66] = 0; },
          STG_E_DOCFILECORRUPT},
         {"file cut inside the header", [](CfbFixture& f) { f.bytes.resize(300); }, STG_E_FILEALREADYEXISTS},
