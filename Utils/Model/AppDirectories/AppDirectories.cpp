@@ -80,6 +80,11 @@ void ensureFolder(const InternationalString& folder, const char16_t* function, i
     }
 }
 
+InternationalString createdFolder(InternationalString folder, const char16_t* function, int line, const char* expression) {
+    ensureFolder(folder, function, line, expression);
+    return folder;
+}
+
 }  // namespace
 
 void AppDirectories::setHomeDirectoryKeys(const char16_t* envVariableName, const char16_t* appRootKey,
@@ -226,37 +231,29 @@ const char16_t* AppDirectories::getAppSpecificSettingsDir() {
 
 const char16_t* AppDirectories::getTempDir() {
     return workOutOnce(state().temp, [] {
-        const InternationalString tempDirectory = InternationalString(getAppSpecificDir()) + u"Temp/";
-        ensureFolder(tempDirectory, u"AppDirectories::getTempDir", __LINE__,
-                     "FileMethods::ensureDirectoryExists(tempDirectory.c_str())");
-        return tempDirectory;
+        return createdFolder(InternationalString(getAppSpecificDir()) + u"Temp/", u"AppDirectories::getTempDir", __LINE__,
+                             "FileMethods::ensureDirectoryExists(tempDirectory.c_str())");
     });
 }
 
 const char16_t* AppDirectories::getConnectionsDir() {
     return workOutOnce(state().connections, [] {
-        const InternationalString connectionsDirectory = FileMethods::appendPath(getCommonDir(), u"Connections");
-        ensureFolder(connectionsDirectory, u"AppDirectories::getConnectionsDir", __LINE__,
-                     "FileMethods::ensureDirectoryExists(connectionsDirectory.c_str())");
-        return connectionsDirectory;
+        return createdFolder(FileMethods::appendPath(getCommonDir(), u"Connections"), u"AppDirectories::getConnectionsDir",
+                             __LINE__, "FileMethods::ensureDirectoryExists(connectionsDirectory.c_str())");
     });
 }
 
 const char16_t* AppDirectories::getEventLogsDir() {
     return workOutOnce(state().eventLogs, [] {
-        const InternationalString eventlogsDirectory = FileMethods::appendPath(getAppSpecificDir(), u"EventLogs");
-        ensureFolder(eventlogsDirectory, u"AppDirectories::getEventLogsDir", __LINE__,
-                     "FileMethods::ensureDirectoryExists(eventlogsDirectory.c_str())");
-        return eventlogsDirectory;
+        return createdFolder(FileMethods::appendPath(getAppSpecificDir(), u"EventLogs"), u"AppDirectories::getEventLogsDir",
+                             __LINE__, "FileMethods::ensureDirectoryExists(eventlogsDirectory.c_str())");
     });
 }
 
 const char16_t* AppDirectories::getModelsDir() {
     return workOutOnce(state().models, [] {
-        const InternationalString modelsDirectory = FileMethods::appendPath(getCommonDir(), u"Models");
-        ensureFolder(modelsDirectory, u"AppDirectories::getModelsDir", __LINE__,
-                     "FileMethods::ensureDirectoryExists(modelsDirectory.c_str())");
-        return modelsDirectory;
+        return createdFolder(FileMethods::appendPath(getCommonDir(), u"Models"), u"AppDirectories::getModelsDir", __LINE__,
+                             "FileMethods::ensureDirectoryExists(modelsDirectory.c_str())");
     });
 }
 
@@ -264,19 +261,15 @@ const char16_t* AppDirectories::getFirmwareDir() {
     return workOutOnce(state().firmware, [] {
         // The ".." stays in the text: the firmware lies beside the program's folder, in the
         // folder that the maker's installations share.
-        const InternationalString firmwareDir = FileMethods::appendPath(getHomeDir(), u"../Common/Firmware");
-        ensureFolder(firmwareDir, u"AppDirectories::getFirmwareDir", __LINE__,
-                     "FileMethods::ensureDirectoryExists(firmwareDir.c_str())");
-        return firmwareDir;
+        return createdFolder(FileMethods::appendPath(getHomeDir(), u"../Common/Firmware"), u"AppDirectories::getFirmwareDir",
+                             __LINE__, "FileMethods::ensureDirectoryExists(firmwareDir.c_str())");
     });
 }
 
 const char16_t* AppDirectories::getDocumentationDir() {
     return workOutOnce(state().documentation, [] {
-        const InternationalString documentationDirectory = locateHomeSubDir(u"Documentation");
-        ensureFolder(documentationDirectory, u"AppDirectories::getDocumentationDir", __LINE__,
-                     "FileMethods::ensureDirectoryExists(documentationDirectory.c_str())");
-        return documentationDirectory;
+        return createdFolder(locateHomeSubDir(u"Documentation"), u"AppDirectories::getDocumentationDir", __LINE__,
+                             "FileMethods::ensureDirectoryExists(documentationDirectory.c_str())");
     });
 }
 

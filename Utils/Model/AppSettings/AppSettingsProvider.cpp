@@ -1,6 +1,7 @@
 #include "Utils/Model/AppSettings/AppSettingsProvider.h"
 
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
+#include "Utils/Model/AppSettings/NearestAncestor.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 
 AppSettingsProvider::AppSettingsProvider() = default;
@@ -44,18 +45,12 @@ bool AppSettingsProvider::removeValueBySerializationName(const NameList& /*names
 }
 
 InternationalString AppSettingsProvider::getBranchSpecificPath(const VParamKey& fullKey) const {
-    VParamKey key = fullKey;
-    while (true) {
-        const auto it = m_branchSpecificPath.find(key);
-        if (it != m_branchSpecificPath.end()) {
-            return it->second;
-        }
-        if (!key.isMultiLevel()) {
-            VAssertDoAssertion(u"AppSettingsProvider::getBranchSpecificPath", __LINE__, "false");
-            return {};
-        }
-        key.popBottom();
+    const auto it = findNearestAncestorEntry(m_branchSpecificPath, fullKey);
+    if (it == m_branchSpecificPath.end()) {
+        VAssertDoAssertion(u"AppSettingsProvider::getBranchSpecificPath", __LINE__, "false");
+        return {};
     }
+    return it->second;
 }
 
 InternationalString AppSettingsProvider::getPath(int scope, const VParamKey& fullKey) const {

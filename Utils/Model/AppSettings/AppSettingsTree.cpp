@@ -3,6 +3,7 @@
 #include "Utils/Model/AppDirectories/AppDirectories.h"
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsPersister.h"
+#include "Utils/Model/AppSettings/NearestAncestor.h"
 #include "Utils/Model/AppSettings/SettingsDatabase.h"
 #include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
@@ -198,18 +199,12 @@ const AbstractParamInfo* AppSettingsTree::getParamInfoByKey(const VParamKey& key
 }
 
 int AppSettingsTree::getScope(const VParamKey& key) const {
-    VParamKey full = getFullPathKey(key);
-    while (true) {
-        const auto it = m_scopes.find(full);
-        if (it != m_scopes.end()) {
-            return it->second;
-        }
-        if (!full.isMultiLevel()) {
-            VAssertDoAssertion(u"AppSettingsManager::getScope", __LINE__, "false");
-            return m_defaultScope;
-        }
-        full.popBottom();
+    const auto it = findNearestAncestorEntry(m_scopes, getFullPathKey(key));
+    if (it == m_scopes.end()) {
+        VAssertDoAssertion(u"AppSettingsManager::getScope", __LINE__, "false");
+        return m_defaultScope;
     }
+    return it->second;
 }
 
 // ---- the tree -------------------------------------------------------------------------------

@@ -1,10 +1,7 @@
 #include "Utils/Model/Services/AppModelServices.h"
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
-#include "Utils/Model/Services/ServiceUnavailableException.h"
-
-#include <atomic>
+#include "Utils/Model/Services/RequiredService.h"
 
 // getAppSettingsManager and setAppSettingsManager are defined beside the settings stand-in
 // (Utils/Model/CoreUtils/StubAppSettingsManager.cpp), which they fall back to.
@@ -16,20 +13,14 @@ constexpr std::uint32_t kProductNameText = 1900;
 std::atomic<ModelFramework*> s_modelFramework{nullptr};
 std::atomic<AppEventLogger*> s_appEventLogger{nullptr};
 
+constexpr const char* kModelFrameworkRequired = "m_pModelFramework != NULL";
+
 ModelFramework* requireModelFramework(const char16_t* function, int line) {
-    ModelFramework* framework = s_modelFramework.load();
-    if (framework == nullptr) {
-        VAssertDoAssertion(function, line, "m_pModelFramework != NULL");
-    }
-    return framework;
+    return requireService(s_modelFramework, function, line, kModelFrameworkRequired);
 }
 
 ModelFramework& requireModelFrameworkReference(const char16_t* function, int line) {
-    ModelFramework* framework = requireModelFramework(function, line);
-    if (framework == nullptr) {
-        ORV_THROW(ServiceUnavailableException(u"ModelFramework"));
-    }
-    return *framework;
+    return requireServiceReference(s_modelFramework, function, line, kModelFrameworkRequired, u"ModelFramework");
 }
 
 }  // namespace
@@ -69,12 +60,8 @@ void AppModelServices::setAppEventLogger(AppEventLogger& logger) { s_appEventLog
 void AppModelServices::clearAppEventLogger() { s_appEventLogger = nullptr; }
 
 AppEventLogger& AppModelServices::getAppEventLogger() {
-    AppEventLogger* logger = s_appEventLogger.load();
-    if (logger == nullptr) {
-        VAssertDoAssertion(u"AppModelServices::getAppEventLogger", __LINE__, "m_pAppEventLogger != NULL");
-        ORV_THROW(ServiceUnavailableException(u"AppEventLogger"));
-    }
-    return *logger;
+    return requireServiceReference(s_appEventLogger, u"AppModelServices::getAppEventLogger", __LINE__,
+                                   "m_pAppEventLogger != NULL", u"AppEventLogger");
 }
 
 AppEventLogger* AppModelServices::getAppEventLoggerPtr() { return s_appEventLogger.load(); }

@@ -1,9 +1,6 @@
 #include "Utils/Model/Services/AppServices.h"
 
-#include "Utils/Model/Services/ServiceUnavailableException.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
-
-#include <atomic>
+#include "Utils/Model/Services/RequiredService.h"
 
 namespace {
 
@@ -11,21 +8,15 @@ namespace {
 // that only asks whether a frame exists never reads a torn pointer.
 std::atomic<Framework*> s_framework{nullptr};
 
+constexpr const char* kFrameworkRequired = "m_pFramework != NULL";
+
 // The installed framework, or a report of its absence.
 Framework* requireFramework(const char16_t* function, int line) {
-    Framework* framework = s_framework.load();
-    if (framework == nullptr) {
-        VAssertDoAssertion(function, line, "m_pFramework != NULL");
-    }
-    return framework;
+    return requireService(s_framework, function, line, kFrameworkRequired);
 }
 
 Framework& requireFrameworkReference(const char16_t* function, int line) {
-    Framework* framework = requireFramework(function, line);
-    if (framework == nullptr) {
-        ORV_THROW(ServiceUnavailableException(u"Framework"));
-    }
-    return *framework;
+    return requireServiceReference(s_framework, function, line, kFrameworkRequired, u"Framework");
 }
 
 }  // namespace
