@@ -292,6 +292,21 @@ void WriteXML_Nodes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The floor of any writer: walking the array and asking the schema for each value's text.
+void ValueTexts(benchmark::State& state) {
+    const ArrayDocument& document = arrayDocument(10000);
+    const auto& array = dynamic_cast<const ArrayParam&>(*document.source->getParam(9));
+    for (auto _ : state) {
+        std::size_t length = 0;
+        for (const ArrayParam::Element& element : array) {
+            const auto& channel = static_cast<const ParamObject&>(*element);
+            const auto& number = static_cast<const VParam&>(*channel.getParamList()->front());
+            length += channel.getObjClassInfo().serializeParamAsString(number).size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+}
+
 // The writer's own share: the element tree alone, without the text of the document.
 void BuildElements(benchmark::State& state) {
     const ArrayDocument& document = arrayDocument(10000);
@@ -335,6 +350,7 @@ public:
         printRatio("XML writing (text writer) / fwrite of the same bytes", "WriteXML", "WriteXML_Anchor");
         printRatio("XML writing (element tree + XMLWriter) / fwrite", "WriteXML_Nodes", "WriteXML_Anchor");
         printRatio("  of which the element tree / fwrite", "BuildElements", "WriteXML_Anchor");
+        printRatio("value texts alone (floor of any writer) / fwrite", "ValueTexts", "WriteXML_Anchor");
     }
 
 private:
@@ -361,6 +377,7 @@ BENCHMARK(ReadChildren)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteXML)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteXML_Nodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildElements)->Unit(benchmark::kMillisecond);
+BENCHMARK(ValueTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteXML_Anchor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -366,7 +366,7 @@ InternationalString ObjectClassInfo::serializeParamAsString(const VParam& param)
     ObjectClassSerializerVisitor visitor;
     // Visiting only reads the parameter; the visitor interface is shared with editors.
     const_cast<VParam&>(param).accept(visitor);
-    return visitor.getResult();
+    return visitor.takeResult();
 }
 
 void ObjectClassInfo::deserializeParamFromString(VParam& param, const char16_t* text) const {

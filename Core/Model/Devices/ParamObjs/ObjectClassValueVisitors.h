@@ -4,6 +4,7 @@
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 #include <cstdint>
+#include <utility>
 
 // The text of a parameter inside a parameter object, as class schemas write it to files:
 // fixed words for booleans, seconds for times and dates, locale-neutral numbers for
@@ -23,6 +24,8 @@ public:
     void visitVParam(VParam& param) override;
 
     const InternationalString& getResult() const { return m_result; }
+    // Hands the result over (the visitor is then done with it).
+    InternationalString takeResult() { return std::move(m_result); }
 
     // "%g" of the C locale: six significant digits, no trailing zeros, exponent form for
     // exponents below -4 or from 6 on.
