@@ -7,9 +7,22 @@ AppSettingsPersister::AppSettingsPersister(std::function<bool()> save, std::shar
     : m_save(std::move(save)), m_timer(std::move(timer)) {}
 
 AppSettingsPersister::~AppSettingsPersister() {
+    // The owner saves what is waiting before it lets the persister go: anything still
+    // waiting now is lost, and is reported as such.
     if (m_timerId != 0) {
+        VAssertDoAssertion(u"AppSettingsPersister::~AppSettingsPersister", __LINE__, "m_timerId == 0");
         m_timer->stop(m_timerId);
         m_timerId = 0;
+    }
+    if (m_haveSettingsChanged) {
+        VAssertDoAssertion(u"AppSettingsPersister::~AppSettingsPersister", __LINE__, "!m_haveSettingsChanged");
+    }
+    if (m_haveSettingsChangedSinceTimerStarted) {
+        VAssertDoAssertion(u"AppSettingsPersister::~AppSettingsPersister", __LINE__,
+                           "!m_haveSettingsChangedSinceTimerStarted");
+    }
+    if (m_isIgnoringSettingChanges) {
+        VAssertDoAssertion(u"AppSettingsPersister::~AppSettingsPersister", __LINE__, "!m_isIgnoringSettingChanges");
     }
 }
 

@@ -97,10 +97,9 @@ AppSettingsTree::AppSettingsTree(std::shared_ptr<RelativeTimerService> saveTimer
 }
 
 AppSettingsTree::~AppSettingsTree() {
-    // Nothing that changed is lost when the program ends.
-    if (m_pAppSettingsPersister->haveSettingsChanged() && !m_pAppSettingsPersister->saveSettingChanges()) {
-        VAssertDoAssertion(u"AppSettingsManager::~AppSettingsManager", __LINE__, "!m_haveSettingsChanged");
-    }
+    // Nothing that changed is lost when the program ends; what cannot be written now is
+    // reported by the persister as it goes.
+    m_pAppSettingsPersister->saveSettingChanges();
     if (m_pRootAppSettings != nullptr) {
         m_pAppSettingsPersister->stopListeningToSettings(*m_pRootAppSettings);
     }

@@ -234,6 +234,23 @@ TEST_F(AppSettingsTreeTest, AFailedSaveIsNotCountedAsSavedAndIsTriedAgain) {
     EXPECT_THAT(orv::test::readFileBytes(m_temp / "blocked" / "settings.config"), HasSubstr("value=\"1\""));
 }
 
+TEST_F(AppSettingsTreeTest, ChangesThatCannotBeWrittenWhenTheManagerGoesAreReportedLost) {
+    orv::test::writeFileBytes(m_temp / "blocked", "a file where the folder should be");
+    {
+        AppSettingsTree settings(m_timer);
+        auto provider = std::make_unique<AppSettingsXMLProvider>();
+        provider->setPath(AppSettings::AppSpecificScope,
+                          (InternationalString::fromUtf8((m_temp / "blocked").string()) + u"/").c_str());
+        provider->setBranchSpecificPath(u"settings.config");
+        settings.addSettingsProvider(std::move(provider));
+        settings.addAppSetting(integerSetting(30, u"Retries"), 0);
+        settings.setIntegerSetting(VParamKey(30), 1);
+    }
+    EXPECT_FALSE(m_timer->isRunning());
+    EXPECT_THAT(m_asserts.getMessages(), ElementsAre(u"Assertion Failed [m_timerId == 0]",
+                                                     u"Assertion Failed [!m_haveSettingsChanged]"));
+}
+
 TEST_F(AppSettingsTreeTest, SettingsDatabaseLiesInTheScopesSettingsFolder) {
     AppDirectories::forgetWorkedOutFolders();
     const InternationalString common = InternationalString::fromUtf8((m_temp / "data" / "Common").string()) + u"/";
