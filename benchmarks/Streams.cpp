@@ -7,6 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -25,15 +31,39 @@ StreamBytes makeBytes(std::int64_t count) {
 }
 
 // Bytes a stream reads come from files and links, not from a hot cache: every timed run
-// starts with the caches flushed by writing a buffer larger than them, for the reads and
-// for the memcpy anchor alike, so that neither size gains from the cache the other lacks.
-void flushCaches() {
-    static std::vector<std::uint8_t> sweep(std::size_t{1} << 30);
+// starts with the bytes it touches evicted from every cache level, for the reads and for
+// the memcpy anchor alike, so that neither size gains from the cache the other lacks.
+// Evicting just those lines costs no memory; a sweep through a buffer larger than the
+// last-level cache (which some machines report as hundreds of MiB) would cost gigabytes.
+void evictFromCaches(const void* data, std::size_t size) {
+    if (size == 0) {
+        return;
+    }
+    const auto* first = static_cast<const char*>(data);
+#if defined(__x86_64__) || defined(__i386__)
+    // One address in each 64-byte step, and the last byte, meet every line of the range.
+    for (std::size_t i = 0; i < size; i += 64) {
+        _mm_clflush(first + i);
+    }
+    _mm_clflush(first + size - 1);
+    _mm_mfence();
+#else
+    // Without a flush instruction: sweep four times the last-level cache.
+    static std::vector<std::uint8_t> sweep = [] {
+        const long reported = ::sysconf(_SC_LEVEL3_CACHE_SIZE);
+        const std::size_t cache = reported > 0 ? static_cast<std::size_t>(reported) : std::size_t{64} << 20;
+        return std::vector<std::uint8_t>(4 * cache);
+    }();
     for (std::size_t i = 0; i < sweep.size(); i += 64) {
         sweep[i] = static_cast<std::uint8_t>(sweep[i] + 1);
     }
-    benchmark::DoNotOptimize(sweep.data());
+    benchmark::DoNotOptimize(first);
+#endif
     benchmark::ClobberMemory();
+}
+
+void evictStream(const RecvStream& in) {
+    evictFromCaches(in.getRawDataPtr(), static_cast<std::size_t>(in.getSize()));
 }
 
 void readIntegers(benchmark::State& state) {
@@ -41,7 +71,7 @@ void readIntegers(benchmark::State& state) {
     const StreamBytes bytes = makeBytes(count);
     // Making and dropping the stream (a copy of the bytes) is left out of the timing.
     auto in = std::make_unique<RecvStream>(bytes);
-    flushCaches();
+    evictStream(*in);
     for (auto _ : state) {
         std::int32_t sum = 0;
         for (std::int64_t i = 0; i < count; ++i) {
@@ -53,7 +83,7 @@ void readIntegers(benchmark::State& state) {
         state.PauseTiming();
         in.reset();
         in = std::make_unique<RecvStream>(bytes);
-        flushCaches();
+        evictStream(*in);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * count * 4);
@@ -64,19 +94,23 @@ void copyBytes(benchmark::State& state) {
     const StreamBytes bytes = makeBytes(count);
     std::vector<std::int32_t> out(static_cast<std::size_t>(count));
     std::memcpy(out.data(), bytes.data(), bytes.size());  // the target's pages exist, as the stream's do
-    flushCaches();
+    const auto evictBoth = [&] {
+        evictFromCaches(bytes.data(), bytes.size());
+        evictFromCaches(out.data(), out.size() * sizeof(std::int32_t));
+    };
+    evictBoth();
     for (auto _ : state) {
         std::memcpy(out.data(), bytes.data(), bytes.size());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
         state.PauseTiming();
-        flushCaches();
+        evictBoth();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * count * 4);
 }
 
-// A fixed number of runs: each one first sweeps the caches, which takes long.
+// A fixed number of runs: each one first evicts its bytes from the caches.
 BENCHMARK(readIntegers)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(copyBytes)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
 
