@@ -38,6 +38,11 @@ XMLNode* childElementAt(const XMLNode& node, int index) { return dynamic_cast<XM
 
 // The element reached from the root by the names, or null.
 XMLNode* findByNames(XMLNode& root, const AppSettingsProvider::NameList& names) {
+    if (names.empty()) {
+        // No name leads to no stored value: the root holds none of its own.
+        VAssertDoAssertion(u"AppSettingsXMLProvider::findByNames", __LINE__, "serializationName.size() > currentIndex");
+        return nullptr;
+    }
     XMLNode* node = &root;
     for (const InternationalString& name : names) {
         if (name.empty()) {
@@ -55,7 +60,7 @@ XMLNode* findByNames(XMLNode& root, const AppSettingsProvider::NameList& names) 
 // Removes the leaf the names lead to from a tree; a group with children stays.
 bool removeLeaf(XMLNode& root, const AppSettingsProvider::NameList& names) {
     XMLNode* node = findByNames(root, names);
-    if (node == nullptr || node == &root) {
+    if (node == nullptr) {
         return false;
     }
     if (node->getChildCount() > 0) {
@@ -325,7 +330,7 @@ const char16_t* AppSettingsXMLProvider::getValueBySerializationName(const NameLi
         return nullptr;
     }
     const XMLNode* node = findByNames(*m_pXMLRoot, names);
-    return node != nullptr && node != m_pXMLRoot.get() ? node->getAttribute(u"value") : nullptr;
+    return node != nullptr ? node->getAttribute(u"value") : nullptr;
 }
 
 bool AppSettingsXMLProvider::removeValueBySerializationName(const NameList& names) {
