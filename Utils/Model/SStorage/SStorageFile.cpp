@@ -283,21 +283,27 @@ HRESULT SStorageFile::openStream(CfbEntry& storage, const InternationalString& n
     return S_OK;
 }
 
+HRESULT SStorageFile::openElementForChange(const InternationalString& name, CfbEntry*& storage) {
+    HRESULT result = openCurrentStorage(storage);
+    if (succeeded(result) && storage->findChild(name) == nullptr) {
+        result = STG_E_FILENOTFOUND;
+    }
+    if (succeeded(result)) {
+        result = checkWritable();
+    }
+    if (failed(result)) {
+        storage = nullptr;
+    }
+    return result;
+}
+
 HRESULT SStorageFile::deleteElement(const InternationalString& name) {
-    CfbEntry* current = nullptr;
-    HRESULT result = openCurrentStorage(current);
+    CfbEntry* storage = nullptr;
+    const HRESULT result = openElementForChange(name, storage);
     if (failed(result)) {
         return result;
     }
-    CfbEntry& storage = *current;
-    if (storage.findChild(name) == nullptr) {
-        return STG_E_FILENOTFOUND;
-    }
-    result = checkWritable();
-    if (failed(result)) {
-        return result;
-    }
-    static_cast<void>(storage.takeChild(name));
+    static_cast<void>(storage->takeChild(name));
     return commitChange();
 }
 
@@ -308,18 +314,11 @@ HRESULT SStorageFile::renameElement(const InternationalString& oldName, const In
         return STG_E_INVALIDNAME;
     }
     CfbEntry* current = nullptr;
-    HRESULT result = openCurrentStorage(current);
+    const HRESULT result = openElementForChange(oldName, current);
     if (failed(result)) {
         return result;
     }
     CfbEntry& storage = *current;
-    if (storage.findChild(oldName) == nullptr) {
-        return STG_E_FILENOTFOUND;
-    }
-    result = checkWritable();
-    if (failed(result)) {
-        return result;
-    }
     if (!Cfb::isValidName(newName)) {
         return STG_E_INVALIDNAME;
     }

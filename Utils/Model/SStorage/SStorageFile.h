@@ -68,6 +68,8 @@ private:
     HRESULT openCurrentStorage(CfbEntry*& storage);
     // Finds a stream of a storage.
     static HRESULT openStream(CfbEntry& storage, const InternationalString& name, CfbEntry*& stream);
+    // The current storage when it holds an element of that name and may be changed.
+    HRESULT openElementForChange(const InternationalString& name, CfbEntry*& storage);
     HRESULT deleteElement(const InternationalString& name);
     HRESULT renameElement(const InternationalString& oldName, const InternationalString& newName);
     // Saves a change to the disk file.
