@@ -77,12 +77,19 @@ std::optional<std::vector<std::uint8_t>> AuthenticatedCipher::open(const SecretK
     return plain;
 }
 
-std::vector<std::uint8_t> hmacSha256(const SecretKeyFile::Key& key, const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> hmacSha256(const std::uint8_t* key, std::size_t keyLength, const std::uint8_t* bytes,
+                                     std::size_t length) {
     PasswordDigest::ensureSodium();
     std::vector<std::uint8_t> mac(crypto_auth_hmacsha256_BYTES);
     crypto_auth_hmacsha256_state state;
-    crypto_auth_hmacsha256_init(&state, key.data(), key.size());
-    crypto_auth_hmacsha256_update(&state, bytes.data(), bytes.size());
+    crypto_auth_hmacsha256_init(&state, key, keyLength);
+    crypto_auth_hmacsha256_update(&state, bytes, length);
     crypto_auth_hmacsha256_final(&state, mac.data());
+    // The state holds the key's inner and outer pads.
+    sodium_memzero(&state, sizeof state);
     return mac;
+}
+
+std::vector<std::uint8_t> hmacSha256(const SecretKeyFile::Key& key, const std::vector<std::uint8_t>& bytes) {
+    return hmacSha256(key.data(), key.size(), bytes.data(), bytes.size());
 }

@@ -26,5 +26,8 @@ public:
     static bool looksSealed(const std::vector<std::uint8_t>& bytes);
 };
 
+// HMAC-SHA256 of bytes under a key of any length; the working state is wiped afterwards.
+std::vector<std::uint8_t> hmacSha256(const std::uint8_t* key, std::size_t keyLength, const std::uint8_t* bytes,
+                                     std::size_t length);
 // HMAC-SHA256 of bytes under a 32-byte key.
 std::vector<std::uint8_t> hmacSha256(const SecretKeyFile::Key& key, const std::vector<std::uint8_t>& bytes);

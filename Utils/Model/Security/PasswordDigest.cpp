@@ -7,6 +7,8 @@
 #include <sodium.h>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 bool PasswordDigest::ensureSodium() {
     static const bool ready = sodium_init() >= 0;
@@ -44,7 +46,7 @@ bool PasswordDigest::verifyArgon2id(const std::string& encoded, std::u16string_v
                                     std::u16string_view name) {
     // Only our own algorithm is accepted, and only a terminated text within the size that
     // libsodium produces.
-    if (!ensureSodium() || encoded.size() >= crypto_pwhash_STRBYTES || encoded.rfind("$argon2id$", 0) != 0) {
+    if (!ensureSodium() || encoded.size() >= crypto_pwhash_STRBYTES || !isWithinCostLimits(encoded)) {
         return false;
     }
     std::vector<unsigned char> input = utf16LeBytes(password, name);
@@ -52,6 +54,38 @@ bool PasswordDigest::verifyArgon2id(const std::string& encoded, std::u16string_v
                                              input.size()) == 0;
     wipe(input);
     return ok;
+}
+
+namespace {
+
+// Reads the decimal after the prefix at the front of text and moves past both.
+std::optional<unsigned long long> takeNumber(std::string_view& text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) != prefix) {
+        return std::nullopt;
+    }
+    text.remove_prefix(prefix.size());
+    unsigned long long value = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 10 && text[digits] >= '0' && text[digits] <= '9') {
+        value = value * 10 + static_cast<unsigned long long>(text[digits] - '0');
+        ++digits;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    text.remove_prefix(digits);
+    return value;
+}
+
+}  // namespace
+
+bool PasswordDigest::isWithinCostLimits(std::string_view encoded) {
+    const auto version = takeNumber(encoded, "$argon2id$v=");
+    const auto memory = takeNumber(encoded, "$m=");
+    const auto passes = takeNumber(encoded, ",t=");
+    const auto lanes = takeNumber(encoded, ",p=");
+    return version == 19u && memory && passes && lanes == 1u && *memory <= maximumMemoryKiB &&
+           *passes <= maximumOperations && encoded.substr(0, 1) == "$";
 }
 
 void PasswordDigest::verifyAgainstDecoy(std::u16string_view password) {

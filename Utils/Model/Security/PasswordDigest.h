@@ -16,6 +16,10 @@ public:
     // Cost of new digests: at least 19 MiB and two passes (one lane).
     static constexpr std::size_t memoryLimitBytes = 19u * 1024u * 1024u;
     static constexpr unsigned long long operationsLimit = 2;
+    // The most a stored digest may ask for before a check is refused: a digest naming a
+    // huge cost would otherwise make every logon attempt allocate and spin that much.
+    static constexpr unsigned long long maximumMemoryKiB = 256u * 1024u;
+    static constexpr unsigned long long maximumOperations = 16;
 
     // The UTF-16LE bytes of the password followed by the name, without terminator.
     static std::vector<unsigned char> utf16LeBytes(std::u16string_view password, std::u16string_view name);
@@ -26,6 +30,9 @@ public:
     static bool verifyArgon2id(const std::string& encoded, std::u16string_view password, std::u16string_view name);
     // Spends the time of one check, so that an unknown account name costs what a known one does.
     static void verifyAgainstDecoy(std::u16string_view password);
+    // True when the encoded digest names Argon2id version 19 with one lane and costs
+    // within the maxima above.
+    static bool isWithinCostLimits(std::string_view encoded);
     // True when the digest was made with a lower cost than the current one.
     static bool needsRehash(const std::string& encoded);
 

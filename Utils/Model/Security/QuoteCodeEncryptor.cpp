@@ -2,12 +2,12 @@
 
 #include "Platform/Dispatch/Event.h"
 #include "Utils/Model/CoreUtils/Threads/SynchronousWait.h"
+#include "Utils/Model/Security/AuthenticatedCipher.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 
 #include <sodium.h>
 
-#include <array>
 #include <mutex>
 
 const char* const QuoteCodeEncryptor::defaultIssuingSecret = "ORV account recovery 2f6b1d";
@@ -57,11 +57,9 @@ InternationalString QuoteCodeEncryptor::calculateRecoveryCode() const {
     for (char16_t unit : m_quoteCode) {
         message.push_back(unit < 128 ? static_cast<char>(unit) : '?');
     }
-    std::array<unsigned char, crypto_auth_hmacsha256_BYTES> mac{};
-    crypto_auth_hmacsha256_state state;
-    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(secret.data()), secret.size());
-    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    crypto_auth_hmacsha256_final(&state, mac.data());
+    const std::vector<std::uint8_t> mac =
+        hmacSha256(reinterpret_cast<const std::uint8_t*>(secret.data()), secret.size(),
+                   reinterpret_cast<const std::uint8_t*>(message.data()), message.size());
     const std::uint32_t value = (static_cast<std::uint32_t>(mac[0]) << 24) | (static_cast<std::uint32_t>(mac[1]) << 16) |
                                 (static_cast<std::uint32_t>(mac[2]) << 8) | mac[3];
     return zeroPadded(value % 1000000u, recoveryCodeLength);

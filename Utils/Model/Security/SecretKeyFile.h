@@ -24,9 +24,15 @@ public:
 
     const InternationalString& getPath() const { return m_path; }
 
+    // Overwrites a key that is no longer needed.
+    static void wipe(Key& key);
+
     // Takes write permission for group and others off the folder when this process owns
     // it; false when the folder stays writable by others.
     static bool restrictFolder(const InternationalString& folder);
+    // Creates the folder and its missing parents without write permission for others,
+    // then restricts it as restrictFolder does; false when it stays writable by others.
+    static bool createPrivateFolder(const InternationalString& folder);
 
 private:
     InternationalString m_path;

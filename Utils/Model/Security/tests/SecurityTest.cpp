@@ -96,6 +96,21 @@ TEST(PasswordDigestTest, Argon2idVerifiesOnlyTheSamePasswordAndName) {
     EXPECT_FALSE(PasswordDigest::verifyArgon2id(std::string(500, 'x'), u"Abcdefgh12", u"alice"));
 }
 
+TEST(PasswordDigestTest, DigestsAskingForExcessiveCostAreRefusedUnchecked) {
+    const std::string digest = PasswordDigest::hashArgon2id(u"Abcdefgh12", u"alice");
+    EXPECT_TRUE(PasswordDigest::isWithinCostLimits(digest));
+    // Same salt and hash, other costs: a stored digest must not make a logon attempt
+    // allocate gigabytes or run for minutes.
+    const std::string tail = digest.substr(digest.find(",p=1$"));
+    const std::string rest = tail.substr(4);
+    for (const char* head : {"$argon2id$v=19$m=4194304,t=2", "$argon2id$v=19$m=19456,t=4000000",
+                             "$argon2id$v=19$m=19456,t=2,p=8", "$argon2id$v=16$m=19456,t=2", "$argon2id$v=19$m=,t=2"}) {
+        const std::string forged = std::string(head) + (std::string(head).find(",p=") == std::string::npos ? tail : "$" + rest);
+        EXPECT_FALSE(PasswordDigest::isWithinCostLimits(forged)) << forged;
+        EXPECT_FALSE(PasswordDigest::verifyArgon2id(forged, u"Abcdefgh12", u"alice")) << forged;
+    }
+}
+
 TEST(PasswordDigestTest, LegacyDigestsStillVerify) {
     const auto sha = PasswordDigest::legacySha256(u"Abcdefgh12", u"alice");
     ASSERT_EQ(sha.size(), 32u);
@@ -258,6 +273,41 @@ TEST(SecretKeyFileTest, CreatedOwnerOnlyAndReadBack) {
     orv::test::writeFileBytes((dir / "short.key"), "abc");
     ::chmod((dir / "short.key").c_str(), 0600);
     EXPECT_FALSE(SecretKeyFile(InternationalString::fromUtf8((dir / "short.key").string())).load().has_value());
+}
+
+TEST(SecretKeyFileTest, CreationNeverReplacesAKeyThatAppearedAndLeavesNoTemporaryFile) {
+    orv::test::TempDir dir;
+    const auto path = InternationalString::fromUtf8((dir / "UserAccounts.key").string());
+    // Another writer's key is already in place (as if it won a race with this one).
+    SecretKeyFile::Key theirs{};
+    theirs.fill(0x5A);
+    orv::test::writeFileBytes((dir / "UserAccounts.key"), std::string(theirs.begin(), theirs.end()));
+    ::chmod((dir / "UserAccounts.key").c_str(), 0600);
+    EXPECT_EQ(SecretKeyFile(path).loadOrCreate(), theirs);
+    // A fresh key is complete and alone in the folder once created.
+    std::filesystem::remove(dir / "UserAccounts.key");
+    ASSERT_TRUE(SecretKeyFile(path).loadOrCreate().has_value());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::filesystem::file_size(dir / "UserAccounts.key"), SecretKeyFile::keyBytes);
+    // A symbolic link in place of the key is never followed.
+    std::filesystem::remove(dir / "UserAccounts.key");
+    std::filesystem::create_symlink(dir / "elsewhere.key", dir / "UserAccounts.key");
+    EXPECT_FALSE(SecretKeyFile(path).loadOrCreate().has_value());
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.key"));
+}
+
+TEST(SecretKeyFileTest, NewFoldersAreNeverWritableByOthers) {
+    orv::test::TempDir dir;
+    const mode_t previous = ::umask(0);
+    const auto folder = InternationalString::fromUtf8((dir / "a" / "b").string());
+    const bool created = SecretKeyFile::createPrivateFolder(folder);
+    ::umask(previous);
+    ASSERT_TRUE(created);
+    for (const auto& level : {dir / "a", dir / "a" / "b"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(level.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0022, 0u) << level;
+    }
 }
 
 TEST(SecretKeyFileTest, FolderLosesWriteForOthers) {
