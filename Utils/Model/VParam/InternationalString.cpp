@@ -11,35 +11,64 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-void appendCodePoint(std::u16string& out, char32_t cp) {
+// Writes a code point as one or two UTF-16 units; one that no UTF-16 text can hold becomes
+// U+FFFD.
+char16_t* putUtf16(char16_t* target, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         cp = kReplacement;
     }
     if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
+        *target++ = static_cast<char16_t>(cp);
     } else {
         cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        *target++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+        *target++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
+    return target;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+void appendCodePoint(std::u16string& out, char32_t cp) {
+    char16_t units[2];
+    out.append(units, putUtf16(units, cp));
+}
+
+// The code point that starts at text[i], moving i past it: a surrogate pair gives its
+// supplementary code point, a lone surrogate U+FFFD.
+char32_t nextCodePoint(std::u16string_view text, std::size_t& i) {
+    const char16_t u = text[i++];
+    if (isHighSurrogate(u) && i < text.size() && isLowSurrogate(text[i])) {
+        return 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (static_cast<char32_t>(text[i++]) - 0xDC00);
     }
+    return isHighSurrogate(u) || isLowSurrogate(u) ? kReplacement : static_cast<char32_t>(u);
+}
+
+std::size_t utf8Width(char32_t cp) {
+    if (cp < 0x80) {
+        return 1;
+    }
+    if (cp < 0x800) {
+        return 2;
+    }
+    return cp < 0x10000 ? 3 : 4;
+}
+
+char* putUtf8(char* target, char32_t cp) {
+    if (cp < 0x80) {
+        *target++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *target++ = static_cast<char>(0xC0 | (cp >> 6));
+        *target++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *target++ = static_cast<char>(0xE0 | (cp >> 12));
+        *target++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *target++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *target++ = static_cast<char>(0xF0 | (cp >> 18));
+        *target++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *target++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *target++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return target;
 }
 
 // Decodes one UTF-8 sequence starting at `i`; rejects overlong forms, surrogates and
@@ -105,10 +134,7 @@ InternationalString& InternationalString::operator=(const char16_t* ptrValue) {
 
 InternationalString InternationalString::fromUtf8(std::string_view utf8) {
     InternationalString out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        appendCodePoint(out, decodeUtf8(utf8, i));
-    }
+    appendUtf16FromUtf8(out, utf8);
     return out;
 }
 
@@ -135,38 +161,48 @@ std::string InternationalString::toUtf8() const { return ::toUtf8(*this); }
 std::wstring InternationalString::toWide() const {
     std::wstring out;
     out.reserve(size());
-    for (size_type i = 0; i < size(); ++i) {
-        const char16_t u = (*this)[i];
-        if (isHighSurrogate(u) && i + 1 < size() && isLowSurrogate((*this)[i + 1])) {
-            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
-                                (static_cast<char32_t>((*this)[i + 1]) - 0xDC00);
-            out.push_back(static_cast<wchar_t>(cp));
-            ++i;
-        } else if (isHighSurrogate(u) || isLowSurrogate(u)) {
-            out.push_back(static_cast<wchar_t>(kReplacement));
-        } else {
-            out.push_back(static_cast<wchar_t>(u));
-        }
+    for (size_type i = 0; i < size();) {
+        out.push_back(static_cast<wchar_t>(nextCodePoint(*this, i)));
     }
     return out;
 }
 
 std::string toUtf8(std::u16string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i];
-        if (isHighSurrogate(u) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            appendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
-                                (static_cast<char32_t>(text[i + 1]) - 0xDC00));
+    appendUtf8(out, text);
+    return out;
+}
+
+void appendUtf8(std::string& out, std::u16string_view text) {
+    // Measured first, so the buffer grows once and exactly.
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        length += utf8Width(nextCodePoint(text, i));
+    }
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* target = out.data() + start;
+    for (std::size_t i = 0; i < text.size();) {
+        target = putUtf8(target, nextCodePoint(text, i));
+    }
+}
+
+void appendUtf16FromUtf8(std::u16string& out, std::string_view utf8) {
+    // No byte yields more than one UTF-16 unit (a 4-byte sequence yields two), so the buffer
+    // is sized once for the worst case and cut back to what was written.
+    const std::size_t start = out.size();
+    out.resize(start + utf8.size());
+    char16_t* target = out.data() + start;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            *target++ = byte;
             ++i;
-        } else if (isHighSurrogate(u) || isLowSurrogate(u)) {
-            appendUtf8(out, kReplacement);
         } else {
-            appendUtf8(out, u);
+            target = putUtf16(target, decodeUtf8(utf8, i));
         }
     }
-    return out;
+    out.resize(static_cast<std::size_t>(target - out.data()));
 }
 
 InternationalString fromUtf8(std::string_view utf8) { return InternationalString::fromUtf8(utf8); }

@@ -2,12 +2,11 @@
 
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
-#include "Utils/Model/XML/Utf8ToUtf16.h"
 #include "Utils/Model/XML/XMLLog.h"
 #include "Utils/Model/XML/XMLTreeAssembler.h"
 
 #include <climits>
-#include <cstring>
+#include <string_view>
 #include <expat.h>
 #include <sys/stat.h>
 
@@ -58,13 +57,13 @@ void XMLSaxParser::assemblerStartHandler(void* userData, const char* name, const
         return;
     }
     InternationalString elementName;
-    appendUtf8AsUtf16(elementName, name, std::strlen(name));
+    appendUtf16FromUtf8(elementName, name);
     XMLNode::AttributeMap attributeMap;
     for (const char** attribute = attributes; attribute[0] != nullptr && attribute[1] != nullptr; attribute += 2) {
         InternationalString attributeName;
-        appendUtf8AsUtf16(attributeName, attribute[0], std::strlen(attribute[0]));
+        appendUtf16FromUtf8(attributeName, attribute[0]);
         InternationalString attributeValue;
-        appendUtf8AsUtf16(attributeValue, attribute[1], std::strlen(attribute[1]));
+        appendUtf16FromUtf8(attributeValue, attribute[1]);
         attributeMap.insert_or_assign(std::move(attributeName), std::move(attributeValue));
     }
     self.m_pAssembler->openElement(std::move(elementName), std::move(attributeMap));
@@ -79,7 +78,7 @@ void XMLSaxParser::assemblerEndHandler(void* userData, const char* /*name*/) {
 void XMLSaxParser::assemblerTextHandler(void* userData, const char* text, int length) {
     auto& self = *static_cast<XMLSaxParser*>(userData);
     if (length > 0) {
-        appendUtf8AsUtf16(self.m_pAssembler->textBuffer(), text, static_cast<std::size_t>(length));
+        appendUtf16FromUtf8(self.m_pAssembler->textBuffer(), std::string_view(text, static_cast<std::size_t>(length)));
     }
 }
 
@@ -95,7 +94,7 @@ void XMLSaxParser::startElementHandler(void* userData, const char* name, const c
     self.m_text.clear();
     self.m_offsets.clear();
     self.m_offsets.push_back(0);
-    appendUtf8AsUtf16(self.m_text, name, std::strlen(name));
+    appendUtf16FromUtf8(self.m_text, name);
     self.m_text.push_back(u'\0');
     for (const char** attribute = attributes; attribute[0] != nullptr; attribute += 2) {
         if (attribute[1] == nullptr) {
@@ -104,7 +103,7 @@ void XMLSaxParser::startElementHandler(void* userData, const char* name, const c
         }
         for (int k = 0; k < 2; ++k) {
             self.m_offsets.push_back(self.m_text.size());
-            appendUtf8AsUtf16(self.m_text, attribute[k], std::strlen(attribute[k]));
+            appendUtf16FromUtf8(self.m_text, attribute[k]);
             self.m_text.push_back(u'\0');
         }
     }
@@ -120,7 +119,7 @@ void XMLSaxParser::endElementHandler(void* userData, const char* name) {
     auto& self = *static_cast<XMLSaxParser*>(userData);
     --self.m_depth;
     self.m_text.clear();
-    appendUtf8AsUtf16(self.m_text, name, std::strlen(name));
+    appendUtf16FromUtf8(self.m_text, name);
     self.m_pListener->endElement(self.m_text.c_str());
 }
 
@@ -130,7 +129,7 @@ void XMLSaxParser::characterDataHandler(void* userData, const char* text, int le
         return;
     }
     self.m_text.clear();
-    appendUtf8AsUtf16(self.m_text, text, static_cast<std::size_t>(length));
+    appendUtf16FromUtf8(self.m_text, std::string_view(text, static_cast<std::size_t>(length)));
     self.m_pListener->characterData(self.m_text.data(), static_cast<int>(self.m_text.size()));
 }
 

@@ -29,36 +29,6 @@ constexpr std::chrono::seconds kLongestTimerSleep(30);
 // "Below normal": the archiving thread yields to everything the user is waiting for.
 constexpr int kArchivingNiceness = 10;
 
-// UTF-16 to UTF-8 into a buffer that is reused from line to line (a lone surrogate becomes
-// U+FFFD); the logging path then allocates nothing for the conversion.
-void encodeUtf8(std::u16string_view text, std::string& out) {
-    out.resize(text.size() * 3);  // the most a unit can take (a pair takes 4 bytes for 2 units)
-    char* p = out.data();
-    auto put = [&p](unsigned value) { *p++ = static_cast<char>(value); };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned u = text[i];
-        if (u < 0x80) {
-            put(u);
-        } else if (u < 0x800) {
-            put(0xC0 | (u >> 6));
-            put(0x80 | (u & 0x3F));
-        } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                   text[i + 1] <= 0xDFFF) {
-            const unsigned cp = 0x10000 + ((u - 0xD800) << 10) + (text[++i] - 0xDC00u);
-            put(0xF0 | (cp >> 18));
-            put(0x80 | ((cp >> 12) & 0x3F));
-            put(0x80 | ((cp >> 6) & 0x3F));
-            put(0x80 | (cp & 0x3F));
-        } else {
-            const unsigned cp = (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u;
-            put(0xE0 | (cp >> 12));
-            put(0x80 | ((cp >> 6) & 0x3F));
-            put(0x80 | (cp & 0x3F));
-        }
-    }
-    out.resize(static_cast<std::size_t>(p - out.data()));
-}
-
 }  // namespace
 
 ArchivedFileAppender::ArchivedFileAppender(std::shared_ptr<VLogLayout> layout, TimerMode timerMode)
@@ -151,7 +121,10 @@ void ArchivedFileAppender::doAppend(const std::shared_ptr<VLoggerEvent>& event) 
     if (!layout) {
         return;
     }
-    encodeUtf8(layout->format(event), m_lineBuffer);
+    // The buffer is reused from line to line: the conversion allocates nothing once it has
+    // grown to the longest line.
+    m_lineBuffer.clear();
+    appendUtf8(m_lineBuffer, layout->format(event));
     if (m_fd < 0) {
         if (!openCurrentLogFile()) {
             close();

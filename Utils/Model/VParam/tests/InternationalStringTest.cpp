@@ -66,3 +66,64 @@ TEST(InternationalString, IllFormedInputBecomesReplacementCharacter) {
     const char16_t lone[] = {0xD800, u'a', 0};
     EXPECT_EQ(InternationalString(lone).toUtf8(), "\xef\xbf\xbd" "a");
 }
+
+TEST(InternationalString, AppendingConversionsKeepTheBufferAndItsContent) {
+    struct Case {
+        std::u16string utf16;
+        std::string utf8;
+    };
+    const Case wellFormed[] = {
+        {u"", ""},
+        {u"plain ASCII", "plain ASCII"},
+        {u"\u007f\u0080\u07ff\u0800\uffff", "\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xef\xbf\xbf"},
+        {u"\U00010000\U0010FFFF", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
+    };
+    for (const Case& c : wellFormed) {
+        std::string bytes = "head:";
+        bytes.reserve(64);
+        const char* storage = bytes.data();
+        appendUtf8(bytes, c.utf16);
+        EXPECT_EQ(bytes, "head:" + c.utf8);
+        EXPECT_EQ(bytes.data(), storage);  // grown in place: no allocation of its own
+
+        std::u16string units = u"head:";
+        units.reserve(64);
+        const char16_t* unitStorage = units.data();
+        appendUtf16FromUtf8(units, c.utf8);
+        EXPECT_EQ(units, u"head:" + c.utf16);
+        EXPECT_EQ(units.data(), unitStorage);
+    }
+}
+
+TEST(InternationalString, AppendingConversionsReplaceWhatTheWholeOnesReplace) {
+    const char16_t highAtEnd[] = {u'a', 0xD83D};
+    const char16_t lowAlone[] = {0xDE00, u'b'};
+    const char16_t swappedPair[] = {0xDE00, 0xD83D};
+    const std::u16string_view illFormed16[] = {
+        {highAtEnd, 2}, {lowAlone, 2}, {swappedPair, 2}, u"\U0001F600"};
+    const char* const expected8[] = {"a\xef\xbf\xbd", "\xef\xbf\xbd" "b", "\xef\xbf\xbd\xef\xbf\xbd",
+                                     "\xf0\x9f\x98\x80"};
+    for (std::size_t k = 0; k < std::size(illFormed16); ++k) {
+        std::string appended;
+        appendUtf8(appended, illFormed16[k]);
+        EXPECT_EQ(appended, expected8[k]) << k;
+        EXPECT_EQ(toUtf8(illFormed16[k]), expected8[k]) << k;
+    }
+
+    const std::string_view illFormed8[] = {
+        "\xf0\x9f\x98",          // a 4-byte sequence cut short
+        "\xf4\x90\x80\x80",      // above U+10FFFF
+        "\xf8\x88\x80\x80\x80",  // no such lead byte
+        "\x80x",                 // a continuation byte alone
+        "\xe2\x28\xa1",          // a lead byte followed by a non-continuation byte
+    };
+    const std::u16string_view expected16[] = {
+        u"\uFFFD\uFFFD\uFFFD", u"\uFFFD\uFFFD\uFFFD\uFFFD", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD",
+        u"\uFFFDx", u"\uFFFD(\uFFFD"};
+    for (std::size_t k = 0; k < std::size(illFormed8); ++k) {
+        std::u16string appended = u">";
+        appendUtf16FromUtf8(appended, illFormed8[k]);
+        EXPECT_EQ(appended.substr(1), expected16[k]) << k;
+        EXPECT_EQ(InternationalString::fromUtf8(illFormed8[k]), expected16[k]) << k;
+    }
+}
