@@ -22,6 +22,19 @@ void wipe(std::string& secret) {
     secret.clear();
 }
 
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 ZipArchive::~ZipArchive() {
@@ -47,6 +60,10 @@ bool ZipArchive::open(const std::string& path, Mode mode) {
         case Mode::create:
             flags = ZIP_CREATE | ZIP_TRUNCATE;
             break;
+    }
+    if (mode == Mode::create && !isDirectory(folderOf(path))) {
+        // The component would only find out when the archive is written at close.
+        return fail(ZIP_ER_OPEN);
     }
     int error = 0;
     m_zip = zip_open(path.c_str(), flags, &error);

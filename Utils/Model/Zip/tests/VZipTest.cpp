@@ -165,6 +165,10 @@ TEST_F(VZipTest, FailuresCarryTheirTexts) {
     VZip zip;
     EXPECT_EQ(messageOf([&] { zip.open(text(m_dir / "missing.zip"), VZip::openReadOnly); }),
               (u"Unable to open zip file " + text(m_dir / "missing.zip") + u". (errorCode = 9)").toUtf8());
+    // A new archive in a folder that does not exist fails at once, not only when written.
+    EXPECT_EQ(messageOf([&] { zip.open(text(m_dir / "no" / "new.zip"), VZip::createNew); }),
+              (u"Unable to open zip file " + text(m_dir / "no" / "new.zip") + u". (errorCode = 11)").toUtf8());
+    EXPECT_FALSE(zip.isOpen());
     zip.open(text(archive), VZip::createNew);
     zip.writeBufferToFile(u"one.txt", bytesOf("1"));
     EXPECT_EQ(messageOf([&] { zip.writeBufferToFile(u"one.txt", bytesOf("2")); }),
