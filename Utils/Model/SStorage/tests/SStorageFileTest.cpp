@@ -278,6 +278,7 @@ TEST_F(SStorageFileTest, WriteFileWritesAtThePositionAndLeavesTheStream) {
         FAIL() << "a short read must raise";
     } catch (const SSStreamException& exception) {
         EXPECT_EQ(exception.getResult(), S_OK);
+        EXPECT_TRUE(exception.getThrowPointAsString().empty());  // routine: not marked, not logged
     }
 }
 
