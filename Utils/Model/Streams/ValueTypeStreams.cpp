@@ -50,11 +50,13 @@ RecvStream& operator>>(RecvStream& stream, TimeType& time) {
 }
 
 SendStream& operator<<(SendStream& stream, const DateOnlyType& date) {
-    if (date.isEmpty() || !date.isValid()) {
+    // A year the signed byte cannot hold would arrive as another date: it goes as no date.
+    const int yearOffset = date.getYear() - 2000;
+    if (date.isEmpty() || !date.isValid() || yearOffset < -128 || yearOffset > 127) {
         return stream << std::uint32_t{0};
     }
     return stream << static_cast<std::uint8_t>(date.getDay()) << static_cast<std::uint8_t>(date.getMonth())
-                  << static_cast<std::int8_t>(date.getYear() - 2000) << std::uint8_t{0};
+                  << static_cast<std::int8_t>(yearOffset) << std::uint8_t{0};
 }
 
 RecvStream& operator>>(RecvStream& stream, DateOnlyType& date) {

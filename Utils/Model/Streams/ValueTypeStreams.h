@@ -15,7 +15,7 @@ class VersionType;
 // TimeType, 5 bytes: the low 32 bits of the seconds, then the low 8 bits of the
 //   daylight-saving offset in minutes; reading replaces only those bits.
 // DateOnlyType, 4 bytes: day, month, year - 2000 (signed), a zero byte; empty is all
-//   zero. Reading never raises: missing bytes count as 0, and a day of 0 or a date that
+//   zero, and so is a date outside the years 1872 to 2127. Reading never raises: missing bytes count as 0, and a day of 0 or a date that
 //   does not exist gives the empty date.
 SendStream& operator<<(SendStream& stream, const VersionType& version);
 SendStream& operator<<(SendStream& stream, const TypeVer& typeVer);

@@ -46,8 +46,10 @@ TEST(ValueTypeStreams, TimeCarriesLowSecondsAndLowOffset) {
 
 TEST(ValueTypeStreams, DatesAndTheirDamagedForms) {
     SendStream out;
-    out << DateOnlyType(31, 12, 2019) << DateOnlyType();
-    EXPECT_THAT(*out.getData(-1, false), ElementsAre(0x1F, 0x0C, 0x13, 0x00, 0, 0, 0, 0));
+    out << DateOnlyType(31, 12, 2019) << DateOnlyType() << DateOnlyType(1, 1, 1872) << DateOnlyType(31, 12, 2127)
+        << DateOnlyType(1, 1, 2128) << DateOnlyType(31, 12, 1871);
+    EXPECT_THAT(*out.getData(-1, false), ElementsAre(0x1F, 0x0C, 0x13, 0x00, 0, 0, 0, 0, 1, 1, 0x80, 0, 0x1F, 0x0C,
+                                                     0x7F, 0, 0, 0, 0, 0, 0, 0, 0, 0));
 
     struct Case {
         StreamBytes bytes;
