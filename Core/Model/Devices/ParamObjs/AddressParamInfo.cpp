@@ -27,10 +27,7 @@ std::unique_ptr<VParam> AddressParamInfo::createInitialParam() const {
 }
 
 InternationalString AddressParamInfo::serializeToXML(int mode) const {
-    // The address base description adds its own word to the type path and nothing else.
-    const auto baseDump = [this](int baseMode) {
-        InternationalString text = VParamInfo::serializeToXML(baseMode);
-        return baseMode == -1 ? text + u"::BaseAddressParamInfo" : text;
-    };
-    return composeSchemaDump(mode, u"Address", baseDump, [](const InternationalString&) { return InternationalString(); });
+    return composeSchemaDump(
+        mode, u"Address", [this](int baseMode) { return BaseAddressParamInfo::serializeToXML(baseMode); },
+        [](const InternationalString&) { return InternationalString(); });
 }

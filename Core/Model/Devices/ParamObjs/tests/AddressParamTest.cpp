@@ -92,6 +92,11 @@ TEST(AddressParamTest, DescriptionDumpAndTheSharedDescription) {
     const AddressParamInfo& shared = AddressParam::getUnassociatedAddressParamInfo();
     EXPECT_EQ(shared.getId(), 16);
     EXPECT_EQ(shared.serializeToXML(-1), u"VParamInfo::BaseAddressParamInfo::Address");
+    // Only the most derived description writes the element; neither adds a body.
+    const std::string element = shared.serializeToXML(128 + 1).toUtf8();
+    EXPECT_EQ(element.rfind("\t<Param Type=\"Address\" ", 0), 0u) << element;
+    EXPECT_EQ(element.find("<Param", 2), std::string::npos) << element;
+    EXPECT_EQ(element.substr(element.size() - 10), "\t</Param>\n") << element;
 }
 
 }  // namespace
