@@ -11,7 +11,7 @@ VersionedObject::VersionedObject(std::uint16_t id, const VersionType& startVersi
         VAssertDoAssertion(u"VersionedObject::VersionedObject", __LINE__, "endVersion >= startVersion");
     }
     if (endVersion.isEmpty()) {
-        m_range.second = startVersion;
+        m_range.setEnd(startVersion);
     }
 }
 
@@ -22,14 +22,14 @@ bool VersionedObject::contains(const VersionType& version) const {
         return false;
     }
     const std::uint32_t value = version.getRawValue();
-    if (!m_range.first.isEmpty() && value < m_range.first.getRawValue()) {
+    if (!m_range.getStart().isEmpty() && value < m_range.getStart().getRawValue()) {
         return false;
     }
-    return m_range.second.isEmpty() || value <= m_range.second.getRawValue();
+    return m_range.getEnd().isEmpty() || value <= m_range.getEnd().getRawValue();
 }
 
 bool VersionedObject::isCompatible(const VersionType& version) const {
-    return m_range.second.isEmpty() || m_range.second.getMajorVersion() >= version.getMajorVersion();
+    return m_range.getEnd().isEmpty() || m_range.getEnd().getMajorVersion() >= version.getMajorVersion();
 }
 
 const VersionedObject* VersionedObject::getLatestObjInfo() const {
@@ -57,7 +57,7 @@ const VersionedObject* VersionedObject::getInfoForVersion(const VersionType& ver
         if (entry->hasNoRange() || entry->contains(version)) {
             return entry;
         }
-        if (version.getRawValue() >= entry->m_range.second.getRawValue()) {
+        if (version.getRawValue() >= entry->m_range.getEnd().getRawValue()) {
             return entry->isCompatible(version) ? entry : nullptr;
         }
     }
@@ -78,7 +78,7 @@ const VersionedObject* VersionedObject::closestFrom(const VersionType& version, 
     if (hasNoRange() || contains(version)) {
         return this;
     }
-    if (m_range.second.getRawValue() < version.getRawValue()) {
+    if (m_range.getEnd().getRawValue() < version.getRawValue()) {
         if (m_pNext == nullptr || direction == Direction::Older) {
             return this;
         }
@@ -92,15 +92,15 @@ const VersionedObject* VersionedObject::closestFrom(const VersionType& version, 
 
 bool VersionedObject::isInfoForVersion(const VersionType& version) const { return getInfoForVersion(version) == this; }
 
-TypeVer VersionedObject::getTypeAndVersion() const { return TypeVer(m_id, m_range.first); }
+TypeVer VersionedObject::getTypeAndVersion() const { return TypeVer(m_id, m_range.getStart()); }
 
 bool VersionedObject::isBelow(const VersionedObject& other) const {
-    const std::uint32_t start = m_range.first.getRawValue();
-    const std::uint32_t otherStart = other.m_range.first.getRawValue();
+    const std::uint32_t start = m_range.getStart().getRawValue();
+    const std::uint32_t otherStart = other.m_range.getStart().getRawValue();
     if (start != otherStart) {
         return start < otherStart;
     }
-    return m_range.second.getRawValue() < other.m_range.second.getRawValue();
+    return m_range.getEnd().getRawValue() < other.m_range.getEnd().getRawValue();
 }
 
 void VersionedObject::addPrevVersion(std::unique_ptr<VersionedObject> entry) {
@@ -144,5 +144,5 @@ InternationalString VersionedObject::convertVersionRangeToString(const VersionTy
 }
 
 InternationalString VersionedObject::getVersionRangeString() const {
-    return convertVersionRangeToString(m_range.first, m_range.second);
+    return convertVersionRangeToString(m_range.getStart(), m_range.getEnd());
 }

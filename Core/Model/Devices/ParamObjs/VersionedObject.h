@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/VParam/Time/RangeType.h"
 #include "Utils/Model/VParam/Time/VersionType.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 // knows its next (newer) one.
 class VersionedObject {
 public:
-    using VersionRange = std::pair<VersionType, VersionType>;
+    using VersionRange = RangeType<VersionType>;
 
     virtual ~VersionedObject();
     VersionedObject(const VersionedObject&) = delete;
@@ -30,8 +31,8 @@ public:
     virtual bool isCompatible(const VersionType& version) const;
 
     std::uint16_t getId() const { return m_id; }
-    const VersionType& getStartVersion() const { return m_range.first; }
-    const VersionType& getEndVersion() const { return m_range.second; }
+    const VersionType& getStartVersion() const { return m_range.getStart(); }
+    const VersionType& getEndVersion() const { return m_range.getEnd(); }
     const VersionRange& getVersionRange() const { return m_range; }
     InternationalString getVersionRangeString() const;
     TypeVer getTypeAndVersion() const;
@@ -59,7 +60,7 @@ protected:
 private:
     enum class Direction { Any, Newer, Older };
 
-    bool hasNoRange() const { return m_range.first.isEmpty() && m_range.second.isEmpty(); }
+    bool hasNoRange() const { return m_range.getStart().isEmpty() && m_range.getEnd().isEmpty(); }
     bool isBelow(const VersionedObject& other) const;
     const VersionedObject* closestFrom(const VersionType& version, Direction direction) const;
 
