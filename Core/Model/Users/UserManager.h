@@ -4,11 +4,13 @@
 #include "Core/Model/Users/UserAccountClassInfo.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
 #include "Utils/Model/Security/QuoteCodeEncryptor.h"
+#include "Utils/Model/Security/SecretKeyFile.h"
 #include "Utils/Model/VParam/InternationalString.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ClientServices;
@@ -46,6 +48,10 @@ public:
     static InternationalString getKeyFilePath();
     // The whole file; no bytes (and a report) when it does not open.
     static std::vector<std::uint8_t> loadFile(const InternationalString& path);
+    // The whole file when it opens and holds at most maximumBytes; none otherwise, and
+    // no more than maximumBytes + 1 bytes are ever read.
+    static std::optional<std::vector<std::uint8_t>> loadFileAtMost(const InternationalString& path,
+                                                                   std::size_t maximumBytes);
 
     void setIsHashCheckingEnabled(bool enabled) { m_hashCheckingEnabled = enabled; }
     void loadAccounts();
@@ -115,6 +121,7 @@ private:
     void initialiseWithNullAccount();
     bool retrieveRecoveryCode();
     void forceNewPasswords();
+    void forgetSource();
     bool isSourceFileValid(const InternationalString& fileName);
     void persistHash(const std::vector<std::uint8_t>& check, std::int32_t hashType);
     std::vector<std::uint8_t> getStoredDataCheck() const;
@@ -137,6 +144,10 @@ private:
     bool m_initialised = false;
     bool m_hashCheckingEnabled = true;
     bool m_loadedOlderForm = false;
+    // The bytes read at start-up and the key they were opened with: the data check is
+    // computed over exactly what was parsed, never over a second read of the file.
+    std::vector<std::uint8_t> m_sourceBytes;
+    std::optional<SecretKeyFile::Key> m_sourceKey;
     bool m_savingBlocked = false;  // an account file that could not be used is never overwritten
     std::vector<UserManagerListener*> m_listeners;
     std::function<ClientServices&()> m_recoveryClientServices;

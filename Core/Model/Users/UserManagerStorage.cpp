@@ -24,10 +24,12 @@
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -102,12 +104,32 @@ InternationalString UserManager::getOldAccountsFilePath() { return composePath(s
 InternationalString UserManager::getKeyFilePath() { return composePath(s_pKeyFilename); }
 
 std::vector<std::uint8_t> UserManager::loadFile(const InternationalString& path) {
+    return loadFileAtMost(path, std::numeric_limits<std::size_t>::max()).value_or(std::vector<std::uint8_t>{});
+}
+
+std::optional<std::vector<std::uint8_t>> UserManager::loadFileAtMost(const InternationalString& path,
+                                                                     std::size_t maximumBytes) {
     std::ifstream ifs(path.toUtf8(), std::ios::binary);
     if (!ifs.good()) {
         VAssertDoAssertion(u"UserManager::loadFile", __LINE__, "ifs.good()");
-        return {};
+        return std::nullopt;
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(ifs), std::istreambuf_iterator<char>());
+    // Read in pieces up to one byte past the limit: a huge or endless file (a device, a
+    // pipe) is refused without being held in memory.
+    std::vector<std::uint8_t> bytes;
+    std::array<char, 64 * 1024> piece{};
+    while (bytes.size() <= maximumBytes) {
+        ifs.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto count = static_cast<std::size_t>(ifs.gcount());
+        if (count == 0) {
+            break;
+        }
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    if (bytes.size() > maximumBytes) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 void UserManager::setRecoveryClientServices(std::function<ClientServices&()> provider) {
@@ -143,6 +165,11 @@ void UserManager::initialise() {
         return;
     }
     m_initialised = true;
+    // The bytes and key read for the start-up check are not kept beyond it.
+    struct SourceForgetter {
+        UserManager& manager;
+        ~SourceForgetter() { manager.forgetSource(); }
+    } forgetSource{*this};
     if (!getSettingsDir().empty()) {
         SecretKeyFile::restrictFolder(getSettingsDir());
     }
@@ -208,16 +235,17 @@ void UserManager::load(const InternationalString& fileName) {
     }
     const InternationalString path = isCurrentFile ? getAccountsFilePath() : getOldAccountsFilePath();
     try {
-        const std::vector<std::uint8_t> stored = loadFile(path);
-        if (stored.size() > maximumFileBytes) {
+        std::optional<std::vector<std::uint8_t>> stored = loadFileAtMost(path, maximumFileBytes);
+        if (!stored) {
             throwInvalidFormat(__LINE__);
         }
-        std::vector<std::uint8_t> document = stored;
+        m_sourceBytes = std::move(*stored);
+        std::vector<std::uint8_t> document = m_sourceBytes;
         m_loadedOlderForm = !isCurrentFile;
         if (isCurrentFile) {
-            const SecretKeyFile keyFile(getKeyFilePath());
-            document = UserAccountsFile::open(stored, keyFile.load(), ComputerKey::getReference().getKey());
-            m_loadedOlderForm = !AuthenticatedCipher::looksSealed(stored);
+            m_sourceKey = SecretKeyFile(getKeyFilePath()).load();
+            document = UserAccountsFile::open(m_sourceBytes, m_sourceKey, ComputerKey::getReference().getKey());
+            m_loadedOlderForm = !AuthenticatedCipher::looksSealed(m_sourceBytes);
         }
         UserAccountsFile::Contents contents = UserAccountsFile::parseDocument(document, m_classInfo);
         for (auto& account : contents.accounts) {
@@ -230,6 +258,15 @@ void UserManager::load(const InternationalString& fileName) {
         throw;
     } catch (...) {
         throwInvalidFormat(__LINE__);
+    }
+}
+
+void UserManager::forgetSource() {
+    m_sourceBytes.clear();
+    m_sourceBytes.shrink_to_fit();
+    if (m_sourceKey) {
+        SecretKeyFile::wipe(*m_sourceKey);
+        m_sourceKey.reset();
     }
 }
 
@@ -261,25 +298,27 @@ std::int32_t UserManager::getStoredHashType() const {
 bool UserManager::isSourceFileValid(const InternationalString& fileName) {
     bool valid = true;
     if (m_hashCheckingEnabled) {
+        // Once this installation has a key file it writes only the sealed form: an older
+        // form appearing afterwards is a downgrade, whatever check accompanies it.
+        const bool keyInUse = SecretKeyFile(getKeyFilePath()).exists();
         if (fileName == s_pOldFilename) {
             const auto value = UserAccountsFile::installationValue(installationId());
             const InternationalString path = getOldAccountsFilePath();
-            ChecksummedFile file(path.c_str(), VParamKey{settingsGroupId, userDataId},
-                                 Key128Bit(value.data(), 16));
-            valid = file.isMD5HashValid();
+            ChecksummedFile file(path.c_str(), VParamKey{settingsGroupId, userDataId}, Key128Bit(value.data(), 16));
+            valid = !keyInUse && file.isMD5HashValidFor(m_sourceBytes);
         } else {
             if (fileName != s_pFilename) {
                 VAssertDoAssertion(u"UserManager::isSourceFileValid", __LINE__, "filename == s_pFilename");
             }
-            const std::vector<std::uint8_t> stored = loadFile(getAccountsFilePath());
+            const std::vector<std::uint8_t>& stored = m_sourceBytes;
             std::vector<std::uint8_t> expected;
             const bool sealed = AuthenticatedCipher::looksSealed(stored);
             const auto hashType = static_cast<UserAccountsFile::HashType>(getStoredHashType());
             if (sealed && hashType == UserAccountsFile::HashType::HmacSha256) {
-                if (auto key = SecretKeyFile(getKeyFilePath()).load()) {
-                    expected = UserAccountsFile::dataCheck(*key, stored);
+                if (m_sourceKey) {
+                    expected = UserAccountsFile::dataCheck(*m_sourceKey, stored);
                 }
-            } else if (!sealed && hashType == UserAccountsFile::HashType::LegacySha256) {
+            } else if (!sealed && !keyInUse && hashType == UserAccountsFile::HashType::LegacySha256) {
                 expected = UserAccountsFile::legacyDataCheck(stored, installationId());
             }
             // A file of one form with the check of the other (a downgrade) never matches.
@@ -327,11 +366,9 @@ bool UserManager::save() {
     bool saved = false;
     const InternationalString folder = getSettingsDir();
     if (!folder.empty() && !std::filesystem::exists(folder.toUtf8())) {
-        std::error_code error;
-        std::filesystem::create_directories(folder.toUtf8(), error);
-        SecretKeyFile::restrictFolder(folder);
+        SecretKeyFile::createPrivateFolder(folder);
     }
-    const std::optional<SecretKeyFile::Key> key = SecretKeyFile(getKeyFilePath()).loadOrCreate();
+    std::optional<SecretKeyFile::Key> key = SecretKeyFile(getKeyFilePath()).loadOrCreate();
     if (key) {
         const std::vector<std::uint8_t> sealed =
             UserAccountsFile::seal(*key, UserAccountsFile::buildDocument(m_retryTime, getAccounts()));
@@ -349,6 +386,9 @@ bool UserManager::save() {
                 ::unlink(oldPath.toUtf8().c_str());
             }
         }
+    }
+    if (key) {
+        SecretKeyFile::wipe(*key);
     }
     logger()->logVARGS(VLogger::Trace, u"UserManager::save", __LINE__, u"Account Data is %s.",
                        saved ? u"Saved" : u"Not Saved");

@@ -14,8 +14,13 @@ ChecksummedFile::ChecksummedFile(const char16_t* filePath, const VParamKeyT<unsi
                                  const Key128Bit& additionalHash)
     : m_filePath(filePath != nullptr ? filePath : u""), m_settingsKey(settingsKey), m_additionalHash(additionalHash) {}
 
-bool ChecksummedFile::isMD5HashValid() {
-    const Key128Bit calculated = calculateMD5Hash();
+bool ChecksummedFile::isMD5HashValid() { return matchesStoredHash(calculateMD5Hash()); }
+
+bool ChecksummedFile::isMD5HashValidFor(std::vector<unsigned char> bytes) {
+    return matchesStoredHash(calculateMD5HashOf(bytes));
+}
+
+bool ChecksummedFile::matchesStoredHash(const Key128Bit& calculated) {
     const Key128Bit stored = getHashFromRegistry();
     return PasswordDigest::constantTimeEqual(calculated.getData(), stored.getData(), Key128Bit::getSizeInBytes());
 }

@@ -23,6 +23,9 @@ public:
     ~ChecksummedFile() = default;
 
     bool isMD5HashValid();
+    // The same check over bytes already read from the file, so that what was checked is
+    // what the caller uses.
+    bool isMD5HashValidFor(std::vector<unsigned char> bytes);
     void updateMD5Hash();
 
 protected:
@@ -32,6 +35,7 @@ protected:
     Key128Bit combineWithAdditionalHash(const Key128Bit& checksum) const;
 
 private:
+    bool matchesStoredHash(const Key128Bit& calculated);
     static Key128Bit calculateMD5HashOf(std::vector<unsigned char>& bytes);
 
     InternationalString m_filePath;

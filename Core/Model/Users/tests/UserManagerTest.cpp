@@ -127,6 +127,21 @@ TEST_F(UserManagerTest, ChangedFileDoesNotOpenAndOnlyNooneRemains) {
     EXPECT_EQ(orv::test::readFileBytes(path("UserAccounts.dat")), bytes);
 }
 
+TEST_F(UserManagerTest, OversizedFileIsRefusedWithoutBeingReadWhole) {
+    const auto small = InternationalString::fromUtf8(path("small.bin"));
+    orv::test::writeFileBytes(path("small.bin"), std::string(100, 'x'));
+    EXPECT_EQ(UserManager::loadFileAtMost(small, 100).value_or(std::vector<std::uint8_t>{}).size(), 100u);
+    EXPECT_FALSE(UserManager::loadFileAtMost(small, 99).has_value());
+
+    startUsers();
+    restart();
+    // A sparse file far beyond the limit: refused after the limit, the file itself kept.
+    std::filesystem::resize_file(path("UserAccounts.dat"), std::uintmax_t{8} << 30);
+    UserManager& users = startUsers();
+    EXPECT_EQ(users.getUserIds(), (std::vector<InternationalString>{u"Noone"}));
+    EXPECT_EQ(std::filesystem::file_size(path("UserAccounts.dat")), std::uintmax_t{8} << 30);
+}
+
 TEST_F(UserManagerTest, ReplacedCheckOrEmptyCheckIsNotAccepted) {
     startUsers();
     restart();
@@ -192,6 +207,7 @@ TEST_F(UserManagerTest, OlderEncryptedFileWithOlderCheckIsReadAndRewrittenSealed
     first.addNewUser(std::move(old));
     const auto document = UserAccountsFile::buildDocument(0, first.getAccounts());
     restart();
+    std::filesystem::remove(path("UserAccounts.key"));  // an installation the older version wrote
     const std::string computerKey = ComputerKey::getReference().getKey();
     const auto legacy = UserAccountsFile::sealLegacy(computerKey, document);
     EXPECT_EQ(legacy.size() % 16, 0u);
@@ -207,25 +223,42 @@ TEST_F(UserManagerTest, OlderEncryptedFileWithOlderCheckIsReadAndRewrittenSealed
     EXPECT_EQ(rewritten.substr(0, 4), "ORVG");
     EXPECT_EQ(storedHashType(), 2);
 
-    // The older form may not come back once the stronger check is in place.
-    restart();
-    orv::test::writeFileBytes(path("UserAccounts.dat"), std::string(legacy.begin(), legacy.end()));
-    setStoredCheck(UserAccountsFile::legacyDataCheck(legacy, InternationalString::fromAscii(computerKey)), 2);
-    startUsers();
-    EXPECT_EQ(client.recoveryRequests, 1);
+    // The older form may not come back once the stronger check is in place, neither with
+    // the stronger check's type nor with its own (a downgrade of the settings too).
+    for (const std::int32_t hashType : {2, 1}) {
+        restart();
+        client.recoveryRequests = 0;
+        orv::test::writeFileBytes(path("UserAccounts.dat"), std::string(legacy.begin(), legacy.end()));
+        setStoredCheck(UserAccountsFile::legacyDataCheck(legacy, InternationalString::fromAscii(computerKey)), hashType);
+        EXPECT_EQ(startUsers().getUserIds().size(), 1u) << hashType;
+        EXPECT_EQ(client.recoveryRequests, 1) << hashType;
+    }
 }
 
 TEST_F(UserManagerTest, OlderPlainFileIsReadOnceAndReplaced) {
     startUsers();
     const auto document = UserAccountsFile::buildDocument(42, UserManager::getReference().getAccounts());
-    restart();
-    std::filesystem::remove(path("UserAccounts.dat"));
-    orv::test::writeFileBytes(path("UserAccounts.xml"), std::string(document.begin(), document.end()));
-    const auto value = UserAccountsFile::installationValue(InternationalString::fromAscii(ComputerKey::getReference().getKey()));
-    const InternationalString xmlPath = InternationalString::fromUtf8(path("UserAccounts.xml"));
-    ChecksummedFile(xmlPath.c_str(), VParamKey{UserManager::settingsGroupId, UserManager::userDataId},
-                    Key128Bit(value.data(), 16))
-        .updateMD5Hash();
+    const auto placeOlderFile = [&] {
+        restart();
+        std::filesystem::remove(path("UserAccounts.dat"));
+        orv::test::writeFileBytes(path("UserAccounts.xml"), std::string(document.begin(), document.end()));
+        const auto value =
+            UserAccountsFile::installationValue(InternationalString::fromAscii(ComputerKey::getReference().getKey()));
+        const InternationalString xmlPath = InternationalString::fromUtf8(path("UserAccounts.xml"));
+        ChecksummedFile(xmlPath.c_str(), VParamKey{UserManager::settingsGroupId, UserManager::userDataId},
+                        Key128Bit(value.data(), 16))
+            .updateMD5Hash();
+    };
+    // Where the sealed form is already in use, an older file with a matching older check
+    // is a downgrade: it is not trusted without recovery, and it is kept, not replaced.
+    placeOlderFile();
+    EXPECT_EQ(startUsers().getUserIds().size(), 1u);
+    EXPECT_EQ(client.recoveryRequests, 1);
+    EXPECT_TRUE(std::filesystem::exists(path("UserAccounts.xml")));
+
+    placeOlderFile();
+    std::filesystem::remove(path("UserAccounts.key"));  // an installation the older version wrote
+    client.recoveryRequests = 0;
     UserManager& users = startUsers();
     EXPECT_EQ(client.recoveryRequests, 0);
     EXPECT_EQ(users.getUserIds().size(), 4u);
