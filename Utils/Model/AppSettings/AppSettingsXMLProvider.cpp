@@ -34,6 +34,12 @@ bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
            });
 }
 
+// Whether a parsed file is a settings file: its root is the "paramObject" of the settings root.
+bool isSettingsRoot(const XMLNode& tree, const InternationalString& rootName) {
+    const char16_t* name = tree.getAttribute(kNameAttribute);
+    return tree.getNameStr() == ParamObjectXMLSerializer::getParamObjectString() && name != nullptr && rootName == name;
+}
+
 XMLNode* childElementAt(const XMLNode& node, int index) { return dynamic_cast<XMLNode*>(node.getChildAt(index)); }
 
 // The element reached from the root by the names, or null.
@@ -144,7 +150,7 @@ void AppSettingsXMLProvider::mergeXMLNodes(XMLNode& dest, const XMLNode& src, bo
     }
 }
 
-std::unique_ptr<XMLNode> AppSettingsXMLProvider::loadAndMergeXMLSettingsFiles() {
+std::unique_ptr<XMLNode> AppSettingsXMLProvider::loadAndMergeXMLSettingsFiles(const InternationalString& rootName) {
     if (!m_individualSettingsFiles.empty()) {
         VAssertDoAssertion(u"AppSettingsXMLProvider::loadAndMergeXMLSettingsFiles", __LINE__,
                            "m_individualSettingsFiles.empty()");
@@ -164,7 +170,9 @@ std::unique_ptr<XMLNode> AppSettingsXMLProvider::loadAndMergeXMLSettingsFiles() 
             try {
                 XMLParseError error;
                 std::unique_ptr<XMLNode> tree = XMLParser::parse(path.c_str(), &error);
-                if (tree == nullptr || error.failed) {
+                // A file of another kind would take this program's settings in at every save
+                // and never give them back: it is kept aside like a damaged one.
+                if (tree == nullptr || error.failed || !isSettingsRoot(*tree, rootName)) {
                     m_unreadableFiles.insert(path);
                     const std::shared_ptr<VLogger>& logger = settingsLogger();
                     if (logger->isErrorEnabled()) {
@@ -207,7 +215,7 @@ bool AppSettingsXMLProvider::deserializeSettings(AppSettingsParamObject& root, c
     }
     if (!m_haveLoadedFiles) {
         m_haveLoadedFiles = true;
-        m_pXMLRoot = loadAndMergeXMLSettingsFiles();
+        m_pXMLRoot = loadAndMergeXMLSettingsFiles(root.getObjClassInfo().getSerializationName());
     }
     if (m_pXMLRoot == nullptr) {
         return false;

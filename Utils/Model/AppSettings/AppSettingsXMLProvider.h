@@ -15,7 +15,7 @@ class XMLNode;
 // one); every save writes each file that has settings, merged into what the file held, so
 // entries this program does not know survive.
 //
-// A file that cannot be read or parsed is never overwritten with this program's share
+// A file that cannot be read or parsed, or whose root is not the settings object, is never overwritten with this program's share
 // alone: at its next save it is first kept aside as "<file>.damaged", and when it cannot
 // be moved it is not written at all. Every write goes through a temporary file and a
 // rename, and a failed write makes the save fail, so the settings are written again later.
@@ -36,7 +36,9 @@ public:
     const XMLNode* getMergedTree() const { return m_pXMLRoot.get(); }
 
 private:
-    std::unique_ptr<XMLNode> loadAndMergeXMLSettingsFiles();
+    // rootName: the settings root's name; a file whose root is not that settings object is
+    // not this program's settings file and is treated as unreadable.
+    std::unique_ptr<XMLNode> loadAndMergeXMLSettingsFiles(const InternationalString& rootName);
     std::vector<InternationalString> getUniqueSettingFilenames() const;
     void mergeXMLNodes(XMLNode& dest, const XMLNode& src, bool replaceArrays) const;
     bool isArraySetting(const char16_t* name) const;

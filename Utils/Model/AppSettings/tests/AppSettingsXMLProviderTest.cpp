@@ -101,6 +101,20 @@ TEST_F(AppSettingsXMLProviderTest, AnUnreadableFileIsKeptAsideNotOverwritten) {
     EXPECT_THAT(log.getMessages().front().toUtf8(), HasSubstr("Unreadable settings file: "));
 }
 
+TEST_F(AppSettingsXMLProviderTest, AFileOfAnotherKindIsKeptAsideAndTheSettingsReadBack) {
+    // Well-formed, but not a settings file: saving into it would lose every value written.
+    const std::string foreign = "<settings><paramObject name=\"MainOptions\">" + volume(7) + "</paramObject></settings>";
+    write(m_folders.common, "settings.config", foreign);
+    {
+        auto settings = start();
+        EXPECT_EQ(0, settings->getIntegerSetting(VParamKey{kMainOptions, 1}));
+        settings->setIntegerSetting(VParamKey{kMainOptions, 1}, 8);
+        ASSERT_TRUE(settings->saveSettingChanges());
+    }
+    EXPECT_EQ(foreign, read(m_folders.common, "settings.config.damaged"));
+    EXPECT_EQ(8, start()->getIntegerSetting(VParamKey{kMainOptions, 1}));
+}
+
 TEST_F(AppSettingsXMLProviderTest, ANewArraySettingMakesTheFilesBeReadAgain) {
     write(m_folders.common, "settings.config", settingsFile(volume(1)));
     auto settings = start();
