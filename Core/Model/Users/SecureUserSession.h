@@ -26,6 +26,8 @@ public:
     int getSessionInactivityTimeout() const override;
 
     std::int64_t getRetryTime() const { return m_retryTime; }
+    // True while the logon dialogue of this session runs (its user is active).
+    bool isLogonInProgress() const { return m_logonInProgress; }
 
 private:
     int requiredLevelFor(int requestedLevel) const;

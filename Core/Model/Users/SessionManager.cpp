@@ -2,10 +2,10 @@
 
 #include "Core/Model/Users/SecureUserSession.h"
 #include "Core/Model/Users/UserAccount.h"
+#include "Core/Model/Users/UserAccountOptionsInfo.h"
 #include "Core/Model/Users/UserManager.h"
 #include "Core/Model/Users/UserSession.h"
 #include "Core/Model/Users/UserSessionListener.h"
-#include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/CoreUtils/AppSettingsManager.h"
@@ -54,8 +54,7 @@ SessionManager::SessionManager()
         // The branch "UserAccounts" lives in this program's own settings file.
         auto* tree = dynamic_cast<AppSettingsTree*>(&settings);
         if (tree != nullptr && tree->getParamInfoByKey(VParamKey(optionsId)) == nullptr) {
-            tree->addAppSetting(std::make_unique<AppSettingsObjectClassInfo>(u"UserAccounts", optionsId),
-                                AppSettings::AppSpecificScope);
+            tree->addAppSetting(std::make_unique<UserAccountOptionsInfo>(), AppSettings::AppSpecificScope);
         }
         settings.addChildAppSetting(autoLogoffInfo, VParamKey(optionsId), AppSettings::UseParentScope);
     }
@@ -324,6 +323,13 @@ void SessionManager::timerExpired(int timerId, void* /*userData*/) {
 }
 
 void SessionManager::handleInactivity(UserSession& session) {
+    // A user answering the logon dialogue is not idle; logging off or closing the session
+    // then would also pull it away from under the dialogue, which still uses it.
+    if (const auto* secure = dynamic_cast<const SecureUserSession*>(&session);
+        secure != nullptr && secure->isLogonInProgress()) {
+        session.resetInactivity();
+        return;
+    }
     session.incrementInactiveMinutes();
     const int minutes = session.getInactiveMinutes();
     const int logoffTimeout = session.getLogoffInactivityTimeout();

@@ -27,7 +27,7 @@ class SessionManager : public VSingleton<SessionManager>,
     friend class VSingleton<SessionManager>;
 
 public:
-    static constexpr std::uint16_t optionsId = 42018;
+    static constexpr std::uint16_t optionsId = 42018;  // UserAccountOptionsInfo::branchId
     static constexpr std::uint16_t autoLogoffEnabledId = 42019;
     static constexpr std::int64_t inactivityPeriodMs = 60000;
 
@@ -88,6 +88,6 @@ private:
     std::vector<SessionManagerListener*> m_listeners;
     int m_timerId = 0;
     int m_maxSessionAccessLevel = 0;
-    int m_kind = 0;
+    int m_kind = 1;
     bool m_requireSecureSessions = false;
 };

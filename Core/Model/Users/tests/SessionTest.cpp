@@ -269,6 +269,31 @@ TEST_F(SessionTest, ALogonStartedDuringALogonIsRefused) {
     EXPECT_EQ(reentering.logonCalls, 1);
 }
 
+TEST_F(SessionTest, AnIdleSessionIsNeitherClosedNorLoggedOffWhileItsLogonDialogueRuns) {
+    SessionManager& sessions = SessionManager::getReference();
+    // The inactivity timer fires while the user is still typing in the dialogue.
+    struct SlowTyping : ScriptedClientServices {
+        bool logon(InternationalString& user, InternationalString& password) override {
+            for (int minute = 0; minute < 40; ++minute) {
+                SessionManager::getReference().timerExpired(*timerId, nullptr);
+            }
+            return ScriptedClientServices::logon(user, password);
+        }
+        int* timerId = nullptr;
+    } slow;
+    slow.timerId = &timersStarted;
+    UserSession* additional = sessions.createUserSession(slow);
+    ASSERT_NE(additional, nullptr);
+    for (int minute = 0; minute < 28; ++minute) {
+        sessions.timerExpired(timersStarted, nullptr);
+    }
+    slow.logons.push_back({true, u"User", u"User-Pass1"});
+    EXPECT_TRUE(additional->logon(5));
+    ASSERT_EQ(sessions.getAllSessions().size(), 2u);  // still open
+    EXPECT_EQ(sessions.getAllSessions()[0]->getUserId(), InternationalString(u"User"));
+    EXPECT_EQ(additional->getInactiveMinutes(), 0);
+}
+
 TEST_F(SessionTest, AnonymousAndSystemSessions) {
     SessionManager& sessions = SessionManager::getReference();
     sessions.initialize(false, 1);
