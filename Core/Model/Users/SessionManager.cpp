@@ -103,16 +103,7 @@ void SessionManager::initialize(bool requireSecureSessions, int kind) {
 }
 
 void SessionManager::notifyListeners(const std::function<void(SessionManagerListener&)>& notify) {
-    const std::vector<SessionManagerListener*> snapshot = m_listeners;
-    for (SessionManagerListener* pListener : snapshot) {
-        if (pListener == nullptr) {
-            VAssertDoAssertion(u"SessionManager::notifyListeners", __LINE__, "pListener != NULL");
-            continue;
-        }
-        if (std::find(m_listeners.begin(), m_listeners.end(), pListener) != m_listeners.end()) {
-            notify(*pListener);
-        }
-    }
+    m_listeners.notify(notify, u"SessionManager::notifyListeners", __LINE__);
 }
 
 void SessionManager::tellSessionClosed(UserSession& session) {
@@ -285,20 +276,11 @@ void SessionManager::onFailedLogonAttempts(UserSession& session, int attempts) {
 }
 
 void SessionManager::addListener(SessionManagerListener& listener) {
-    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) != m_listeners.end()) {
-        VAssertDoAssertion(u"SessionManager::addListener", __LINE__, "it == m_listeners.end()");
-        return;
-    }
-    m_listeners.push_back(&listener);
+    m_listeners.add(listener, u"SessionManager::addListener", __LINE__);
 }
 
 void SessionManager::removeListener(SessionManagerListener& listener) {
-    const auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it == m_listeners.end()) {
-        VAssertDoAssertion(u"SessionManager::removeListener", __LINE__, "it != m_listeners.end()");
-        return;
-    }
-    m_listeners.erase(it);
+    m_listeners.remove(listener, u"SessionManager::removeListener", __LINE__);
 }
 
 void SessionManager::timerExpired(int timerId, void* /*userData*/) {

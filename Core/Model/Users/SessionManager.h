@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Users/ListenerList.h"
 #include "Core/Model/Users/SessionTypes.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
@@ -85,7 +86,7 @@ private:
     std::unique_ptr<UserSession> m_pOwnedDefaultSession;
     UserSession* m_pDefaultSession = nullptr;
     std::vector<std::unique_ptr<UserSession>> m_sessions;
-    std::vector<SessionManagerListener*> m_listeners;
+    ListenerList<SessionManagerListener> m_listeners;
     int m_timerId = 0;
     int m_maxSessionAccessLevel = 0;
     int m_kind = 1;

@@ -79,35 +79,15 @@ bool UserManager::requireInitialised(const char16_t* function, int line) const {
 }
 
 void UserManager::notifyListeners(const std::function<void(UserManagerListener&)>& notify) {
-    const std::vector<UserManagerListener*> snapshot = m_listeners;
-    for (UserManagerListener* pListener : snapshot) {
-        if (pListener == nullptr) {
-            VAssertDoAssertion(u"UserManager::notifyListeners", __LINE__, "pListener != NULL");
-            continue;
-        }
-        if (std::find(m_listeners.begin(), m_listeners.end(), pListener) == m_listeners.end()) {
-            continue;  // removed during this walk
-        }
-        notify(*pListener);
-    }
+    m_listeners.notify(notify, u"UserManager::notifyListeners", __LINE__);
 }
 
 void UserManager::addListener(UserManagerListener& listener) {
-    const auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it != m_listeners.end()) {
-        VAssertDoAssertion(u"UserManager::addListener", __LINE__, "it == m_listeners.end()");
-        return;
-    }
-    m_listeners.push_back(&listener);
+    m_listeners.add(listener, u"UserManager::addListener", __LINE__);
 }
 
 void UserManager::removeListener(UserManagerListener& listener) {
-    const auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it == m_listeners.end()) {
-        VAssertDoAssertion(u"UserManager::removeListener", __LINE__, "it != m_listeners.end()");
-        return;
-    }
-    m_listeners.erase(it);
+    m_listeners.remove(listener, u"UserManager::removeListener", __LINE__);
 }
 
 void UserManager::addUser(std::unique_ptr<UserAccount> account) {

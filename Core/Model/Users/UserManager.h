@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Users/ListenerList.h"
 #include "Core/Model/Users/UserAccount.h"
 #include "Core/Model/Users/UserAccountClassInfo.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
@@ -149,7 +150,7 @@ private:
     std::vector<std::uint8_t> m_sourceBytes;
     std::optional<SecretKeyFile::Key> m_sourceKey;
     bool m_savingBlocked = false;  // an account file that could not be used is never overwritten
-    std::vector<UserManagerListener*> m_listeners;
+    ListenerList<UserManagerListener> m_listeners;
     std::function<ClientServices&()> m_recoveryClientServices;
     RecoveryAttemptLimiter::Sleeper m_recoverySleeper;
 };

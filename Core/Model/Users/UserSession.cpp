@@ -16,33 +16,15 @@ UserSession::~UserSession() {
 }
 
 void UserSession::notifyListeners(const std::function<void(UserSessionListener&)>& notify) {
-    const std::vector<UserSessionListener*> snapshot = m_listeners;
-    for (UserSessionListener* pListener : snapshot) {
-        if (pListener == nullptr) {
-            VAssertDoAssertion(u"UserSession::notifyListeners", __LINE__, "pListener != NULL");
-            continue;
-        }
-        if (std::find(m_listeners.begin(), m_listeners.end(), pListener) != m_listeners.end()) {
-            notify(*pListener);
-        }
-    }
+    m_listeners.notify(notify, u"UserSession::notifyListeners", __LINE__);
 }
 
 void UserSession::addListener(UserSessionListener& listener) {
-    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) != m_listeners.end()) {
-        VAssertDoAssertion(u"UserSession::addListener", __LINE__, "it == m_listeners.end()");
-        return;
-    }
-    m_listeners.push_back(&listener);
+    m_listeners.add(listener, u"UserSession::addListener", __LINE__);
 }
 
 void UserSession::removeListener(UserSessionListener& listener) {
-    const auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it == m_listeners.end()) {
-        VAssertDoAssertion(u"UserSession::removeListener", __LINE__, "it != m_listeners.end()");
-        return;
-    }
-    m_listeners.erase(it);
+    m_listeners.remove(listener, u"UserSession::removeListener", __LINE__);
 }
 
 void UserSession::close() {

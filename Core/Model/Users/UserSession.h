@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Users/ListenerList.h"
 #include "Core/Model/Users/SessionTypes.h"
 #include "Utils/Model/VParam/InternationalString.h"
 
@@ -46,7 +47,7 @@ private:
     void notifyListeners(const std::function<void(UserSessionListener&)>& notify);
 
     ClientServices& m_clientServices;
-    std::vector<UserSessionListener*> m_listeners;
+    ListenerList<UserSessionListener> m_listeners;
     int m_inactiveMinutes = 0;
 };
 
