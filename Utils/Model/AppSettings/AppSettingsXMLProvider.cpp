@@ -5,6 +5,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
 #include "Utils/Model/AppSettings/AppSettingsXMLSerializer.h"
+#include "Utils/Model/AppSettings/SettingsValueCheck.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
@@ -213,13 +214,31 @@ bool AppSettingsXMLProvider::deserializeSettings(AppSettingsParamObject& root, c
         m_arraySettingNames = arraySettingNames;
         forgetFiles();
     }
+    const ObjectClassInfo& rootSchema = root.getObjClassInfo();
     if (!m_haveLoadedFiles) {
         m_haveLoadedFiles = true;
-        m_pXMLRoot = loadAndMergeXMLSettingsFiles(root.getObjClassInfo().getSerializationName());
+        m_pXMLRoot = loadAndMergeXMLSettingsFiles(rootSchema.getSerializationName());
+        if (m_pXMLRoot != nullptr) {
+            removeUnreadableSettingValues(*m_pXMLRoot, rootSchema);
+        }
     }
     if (m_pXMLRoot == nullptr) {
         return false;
     }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            return assignStoredSettings(root, fullKey);
+        } catch (const BaseException&) {
+            // A setting declared since the files were checked cannot read its stored text:
+            // check them again, now with that setting, and read once more.
+            removeUnreadableSettingValues(*m_pXMLRoot, rootSchema);
+        }
+    }
+    VAssertDoAssertion(u"AppSettingsXMLProvider::deserializeSettings", __LINE__, "false");
+    return false;
+}
+
+bool AppSettingsXMLProvider::assignStoredSettings(AppSettingsParamObject& root, const VParamKey& fullKey) const {
     const ObjectClassInfo& rootSchema = root.getObjClassInfo();
     ParamObjectXMLDeserializer reader(AbstractParamInfoList{&rootSchema});
     if (!reader.visitNode(*m_pXMLRoot)) {

@@ -39,6 +39,9 @@ private:
     // rootName: the settings root's name; a file whose root is not that settings object is
     // not this program's settings file and is treated as unreadable.
     std::unique_ptr<XMLNode> loadAndMergeXMLSettingsFiles(const InternationalString& rootName);
+    // Fills the settings below the full key from the merged tree; exceptions of a value
+    // that cannot be read pass to the caller.
+    bool assignStoredSettings(AppSettingsParamObject& root, const VParamKey& fullKey) const;
     std::vector<InternationalString> getUniqueSettingFilenames() const;
     void mergeXMLNodes(XMLNode& dest, const XMLNode& src, bool replaceArrays) const;
     bool isArraySetting(const char16_t* name) const;

@@ -115,6 +115,32 @@ TEST_F(AppSettingsXMLProviderTest, AFileOfAnotherKindIsKeptAsideAndTheSettingsRe
     EXPECT_EQ(8, start()->getIntegerSetting(VParamKey{kMainOptions, 1}));
 }
 
+TEST_F(AppSettingsXMLProviderTest, AValueThatCannotBeReadCostsOnlyItsOwnSetting) {
+    write(m_folders.common, "settings.config",
+          settingsFile("<param name=\"Volume\" value=\"loud\"/><param name=\"Late\" value=\"x\"/>"
+                       "<param name=\"Balance\" value=\"4\"/>"));
+    ScopedLogCapture log(VLogger::getLogger(u"AppSettings"), VLogger::Trace);
+    auto settings = start();
+    settings->addChildAppSetting(
+        std::make_unique<IntegerParamInfo>(2, 0, 0, -1, u"Balance", false, false, -100, 100), VParamKey(kMainOptions), 0);
+    EXPECT_EQ(0, settings->getIntegerSetting(VParamKey{kMainOptions, 1}));
+    EXPECT_EQ(4, settings->getIntegerSetting(VParamKey{kMainOptions, 2}));
+    // Declared after the files were read and checked: its stored text is checked then.
+    settings->addChildAppSetting(
+        std::make_unique<IntegerParamInfo>(3, 9, 0, -1, u"Late", false, false, -100, 100), VParamKey(kMainOptions), 0);
+    EXPECT_EQ(9, settings->getIntegerSetting(VParamKey{kMainOptions, 3}));
+    EXPECT_EQ(4, settings->getIntegerSetting(VParamKey{kMainOptions, 2}));
+    EXPECT_THAT(log.getMessages(), ::testing::ElementsAre(u"Unreadable value of setting Volume ignored: loud",
+                                                          u"Unreadable value of setting Late ignored: x"));
+
+    // Changes are still saved, and the saved file reads back whole.
+    settings->setIntegerSetting(VParamKey{kMainOptions, 1}, 6);
+    ASSERT_TRUE(settings->saveSettingChanges());
+    EXPECT_THAT(read(m_folders.common, "settings.config"), Not(HasSubstr("loud")));
+    settings.reset();
+    EXPECT_EQ(6, start()->getIntegerSetting(VParamKey{kMainOptions, 1}));
+}
+
 TEST_F(AppSettingsXMLProviderTest, ANewArraySettingMakesTheFilesBeReadAgain) {
     write(m_folders.common, "settings.config", settingsFile(volume(1)));
     auto settings = start();
