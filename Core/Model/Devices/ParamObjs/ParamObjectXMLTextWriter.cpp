@@ -64,6 +64,21 @@ public:
         std::memcpy(target, text.data(), text.size());
         m_fill += text.size();
     }
+    // A piece stored at the start of a block of kBlock bytes: the whole block is copied (no
+    // call for a few dozen bytes) and only the piece counts.
+    static constexpr std::size_t kBlock = 64;
+    void block(const std::array<char, kBlock>& piece, std::size_t length) {
+        std::memcpy(room(kBlock), piece.data(), kBlock);
+        m_fill += length;
+    }
+
+    // A piece of fixed length: copied without a call.
+    template <std::size_t N>
+    void literal(const char (&text)[N]) {
+        static_assert(N - 1 <= kMaxPiece);
+        std::memcpy(room(N - 1), text, N - 1);
+        m_fill += N - 1;
+    }
     void raw(char c) {
         *room(1) = c;
         ++m_fill;
@@ -106,9 +121,9 @@ public:
                 continue;
             }
             switch (unit) {
-                case u'&': raw("&amp;"); break;
-                case u'<': raw("&lt;"); break;
-                case u'>': raw("&gt;"); break;
+                case u'&': literal("&amp;"); break;
+                case u'<': literal("&lt;"); break;
+                case u'>': literal("&gt;"); break;
                 case u'"': raw(forAttribute ? "&quot;" : "\""); break;
                 case u'\'': raw(forAttribute ? "&apos;" : "'"); break;
                 default:
@@ -179,9 +194,8 @@ private:
     std::array<char, kBufferSize> m_buffer;
 };
 
-// The constant pieces of the elements, as ParamObjectXMLSerializer names them.
+// The value attribute as ParamObjectXMLSerializer names it, up to its text.
 constexpr std::string_view kValueAttributeStart = " value=\"";
-constexpr std::string_view kParamObjectName = "paramObject";
 
 std::u16string_view textOf(const char16_t* text) { return text != nullptr ? std::u16string_view(text) : std::u16string_view(); }
 
@@ -247,7 +261,7 @@ public:
     void visitParamObject(ParamObject& object) override {
         const ObjectClassInfo& classInfo = object.getObjClassInfo();
         beginElement();
-        m_sink.raw(startTagOf(classInfo, ParamObjectXMLSerializer::getParamObjectString()));
+        writeStartTag(classInfo, ParamObjectXMLSerializer::getParamObjectString());
         m_startTagOpen = true;
         m_sink.deeper();
         if (const AbstractParamList* params = object.getParamList()) {
@@ -262,7 +276,14 @@ public:
             VAssertDoAssertion(u"ParamObjectXMLSerializer::serializeParamObject", __LINE__, "pParams != NULL");
         }
         m_sink.shallower();
-        endElement(kParamObjectName);
+        if (m_startTagOpen) {
+            m_sink.literal("/>");
+            m_startTagOpen = false;
+        } else {
+            m_sink.indent();
+            m_sink.literal("</paramObject>");  // getParamObjectString, closed
+        }
+        m_sink.lineEnd();
     }
 
     void visitArrayParam(ArrayParam& array) override {
@@ -291,16 +312,16 @@ private:
 
     void writeParamElement(const VParamInfo& info, const InternationalString& value) {
         beginElement();
-        m_sink.raw(startTagOf(info, ParamObjectXMLSerializer::getParamString()));
-        m_sink.raw(kValueAttributeStart);
+        // The start tag of a "param" ends with the opening of its value.
+        writeStartTag(info, ParamObjectXMLSerializer::getParamString());
         m_sink.escaped(value, true);
-        m_sink.raw("\"/>");
+        m_sink.literal("\"/>");
         m_sink.lineEnd();
     }
 
-    // "<", the element name, "id" and "name": the same for every element of a description,
-    // so made once per description and document.
-    std::string_view startTagOf(const AbstractParamInfo& info, const char16_t* elementName) {
+    // "<", the element name, "id" and "name" (and for a "param" the opening of "value"): the
+    // same for every element of a description, so made once per description and document.
+    void writeStartTag(const AbstractParamInfo& info, const char16_t* elementName) {
         // Arrays repeat the same few descriptions: the last ones met are found without hashing.
         const StartTag* found = nullptr;
         for (const StartTag* recent : m_recentTags) {
@@ -316,12 +337,18 @@ private:
         }
         // Counted per element written, as XMLWriter counts them.
         m_sink.countReplacedCharacters(found->replacedCharacters);
-        return found->text;
+        if (found->text.size() <= TextSink::kBlock) {
+            m_sink.block(found->block, found->text.size());
+        } else {
+            m_sink.raw(found->text);
+        }
     }
 
     struct StartTag {
         const AbstractParamInfo* info = nullptr;
         std::string text;
+        // The text again at the start of a block, when it fits one.
+        std::array<char, TextSink::kBlock> block{};
         std::size_t replacedCharacters = 0;
     };
     static constexpr std::size_t kRecentTags = 4;
@@ -335,6 +362,11 @@ private:
             tag.asciiName(elementName);
             tag.decimalAttribute(ParamObjectXMLSerializer::getIdString(), info.getId());
             tag.attribute(ParamObjectXMLSerializer::getNameString(), textOf(info.getSerializationName()));
+            if (std::u16string_view(elementName) == ParamObjectXMLSerializer::getParamString()) {
+                tag.raw(kValueAttributeStart);
+            }
+            tag.flush();
+            std::copy_n(startTag.text.begin(), std::min(startTag.text.size(), TextSink::kBlock), startTag.block.begin());
             startTag.replacedCharacters = tag.getReplacedCharacters();
             startTag.info = &info;
         }
@@ -355,22 +387,19 @@ private:
         }
     }
 
-    template <class Name>
-    void endElement(const Name& elementName) {
+    void endElement(const InternationalString& elementName) {
         if (m_startTagOpen) {
             m_sink.raw("/>");
             m_startTagOpen = false;
         } else {
             m_sink.indent();
             m_sink.raw("</");
-            writeName(elementName);
+            m_sink.name(elementName);
             m_sink.raw('>');
         }
         m_sink.lineEnd();
     }
 
-    void writeName(const InternationalString& elementName) { m_sink.name(elementName); }
-    void writeName(std::string_view elementName) { m_sink.raw(elementName); }
 
     TextSink& m_sink;
     // Node-based, so that the recent entries stay valid as the table grows.

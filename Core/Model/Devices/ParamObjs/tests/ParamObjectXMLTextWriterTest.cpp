@@ -32,9 +32,12 @@ struct Schemas {
         holder.setup();
         quiet.add(intInfo(1, 0, u"Hidden", kStatus));
         quiet.setup();
+        wordy.add(intInfo(3, 7, u"AParameterNameLongerThanTheBlocksInWhichTheWriterKeepsItsStartTags"));
+        wordy.setup();
     }
     TestClassInfo holder{7, u"Holder"};
     TestClassInfo quiet{5, u"Quiet"};
+    TestClassInfo wordy{6, u"AClassNameLongerThanTheBlocksInWhichTheWriterKeepsItsStartTags&More"};
 };
 
 std::unique_ptr<ParamObject> makeHolder(const Schemas& schemas, const char16_t* label, int channels) {
@@ -80,6 +83,7 @@ TEST(ParamObjectXMLTextWriterTest, WritesTheSameBytesAsTheElementTree) {
     const std::unique_ptr<ParamObject> awkward = makeHolder(schemas, u"A&B <\"C\"> 'd' \u00e9\u20ac \U0001F600 \x01", 3);
     const std::unique_ptr<ParamObject> plain = makeHolder(schemas, u"North", 0);
     const std::unique_ptr<ParamObject> quiet = schemas.quiet.createParamObject();
+    const std::unique_ptr<ParamObject> wordy = schemas.wordy.createParamObject();
     IntegerParam single(IntegerParam::getUnassociatedIntegerParamInfo(), 42);
 
     XMLNode root(u"Root");
@@ -91,7 +95,7 @@ TEST(ParamObjectXMLTextWriterTest, WritesTheSameBytesAsTheElementTree) {
     withValue.setValue(u"v");
 
     const std::vector<std::vector<const AbstractParam*>> documents = {
-        {awkward.get(), plain.get(), quiet.get(), &single}, {quiet.get()}, {}};
+        {awkward.get(), plain.get(), quiet.get(), wordy.get(), &single}, {quiet.get()}, {}};
     for (const XMLNode* shell : {&root, &withChild, &withValue}) {
         for (const auto& topLevel : documents) {
             for (const bool indent : {true, false}) {
