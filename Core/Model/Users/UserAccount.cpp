@@ -84,6 +84,10 @@ InternationalString UserAccount::getStringParam(UserParameters id) const {
         VAssertDoAssertion(u"UserAccount::getStringParam", __LINE__, "pStringParam != NULL");
         return {};
     }
+    if (pStringParam->isEmpty()) {
+        VAssertDoAssertion(u"UserAccount::getStringParam", __LINE__, "!isEmpty()");
+        return {};
+    }
     return pStringParam->toString();
 }
 

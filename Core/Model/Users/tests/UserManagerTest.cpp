@@ -360,6 +360,47 @@ TEST_F(UserManagerTest, WithoutTheSettingsGroupNoSettingIsAdded) {
     EXPECT_EQ(parentReports, 3);  // data check, its kind and the default password
 }
 
+TEST_F(UserManagerTest, DocumentHasItsFixedFormAndReadsBackLastRetryTimeAndLaterAccounts) {
+    UserManager& users = startUsers();
+    const auto bytes = UserAccountsFile::buildDocument(-5, {users.getNooneAccount()});
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                         "<UserData serialisationVersion=\"1.00.00\">\n"
+                         "\t<param id=\"42020\" name=\"RetryTime\" value=\"-5\"/>\n"
+                         "\t<paramObject id=\"0\" name=\"UserAccount\">\n"
+                         "\t\t<param id=\"850\" name=\"UserId\" value=\"Noone\"/>\n",
+                         0),
+              0u);
+    EXPECT_NE(text.find("<param id=\"857\" name=\"UniqueID\" value=\"-2\"/>"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+
+    // Two retry times and two accounts of one name (in another case): the last of each wins.
+    const std::string account = "<paramObject id=\"0\" name=\"UserAccount\"><param id=\"850\" name=\"UserId\" "
+                                "value=\"%s\"/><param id=\"852\" name=\"AccessLevel\" value=\"%s\"/></paramObject>";
+    auto accountXml = [&](const char* name, const char* level) {
+        std::string xml = account;
+        xml.replace(xml.find("%s"), 2, name);
+        xml.replace(xml.find("%s"), 2, level);
+        return xml;
+    };
+    const std::string handMade = "<?xml version=\"1.0\"?><UserData serialisationVersion=\"2.00.00\">"
+                                 "<param id=\"42020\" name=\"RetryTime\" value=\"7\"/>" +
+                                 accountXml("carol", "5") +
+                                 "<param id=\"42020\" name=\"RetryTime\" value=\"9000000000\"/>" +
+                                 accountXml("CAROL", "10") + "</UserData>";
+    ScopedLogCapture asserts(getAssertionLogger());
+    const auto contents = UserAccountsFile::parseDocument(UserAccountsFile::Bytes(handMade.begin(), handMade.end()),
+                                                          users.getUserAccountClassInfo());
+    EXPECT_EQ(contents.retryTime, std::optional<std::int64_t>(9000000000));
+    ASSERT_EQ(contents.accounts.size(), 2u);  // the manager's addUser keeps the later one
+    EXPECT_EQ(contents.accounts[1]->getAccessLevel(), 10);
+    ASSERT_EQ(asserts.getMessages().size(), 1u);  // the other version is reported, then read
+    EXPECT_EQ(asserts.getMessages()[0],
+              InternationalString(u"Assertion Failed [walker.getFileVersion() == s_xmlFileVersion]"));
+    EXPECT_THROW(UserAccountsFile::parseDocument(UserAccountsFile::Bytes{'<', 'U'}, users.getUserAccountClassInfo()),
+                 InvalidFileFormatException);
+}
+
 TEST(UserAccountsFileTest, SixtyFourBitTextsAreCheckedStrictly) {
     EXPECT_EQ(UserAccountsFile::textToInt64(u"-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(UserAccountsFile::textToInt64(u"9223372036854775807"), INT64_MAX);
