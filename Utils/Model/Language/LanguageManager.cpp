@@ -419,6 +419,9 @@ void LanguageManager::paramChanged(VParam& param) {
         return;
     }
     m_pNewLanguage = newLanguage;
+    // The new language's support texts are known only once it is loaded, at the next start;
+    // the loaded support language may go before then.
+    m_pNewSupportLanguage = nullptr;
     auto* currentLanguageCodeParam = dynamic_cast<IntegerParam*>(settings().getEditableParam(s_currentLanguageCodeKey));
     if (currentLanguageCodeParam == nullptr) {
         VAssertDoAssertion(u"LanguageManager::paramChanged", __LINE__, "pCurrentLanguageCodeParam != NULL");
