@@ -46,7 +46,13 @@ const std::vector<const AbstractParamInfo*>& settingInfos() {
     static const InitialStringParamInfo defaultPassword(UserManager::defaultPasswordId,
                                                         SecurityPassword::DEFAULT_PASSWORD, 0, 0, u"DefaultPassword",
                                                         false, false);
-    static const std::vector<const AbstractParamInfo*> infos{&userData, &userHashType, &defaultPassword};
+    static const InitialStringParamInfo recoverySecret(UserManager::recoverySecretId,
+                                                       InternationalString::fromAscii(
+                                                           QuoteCodeEncryptor::defaultIssuingSecret)
+                                                           .c_str(),
+                                                       0, 0, u"RecoveryIssuingSecret", false, false);
+    static const std::vector<const AbstractParamInfo*> infos{&userData, &userHashType, &defaultPassword,
+                                                             &recoverySecret};
     return infos;
 }
 
@@ -259,13 +265,24 @@ void UserManager::clearFailedLogons(UserAccount& account) {
     }
 }
 
-InternationalString UserManager::getDefaultPassword() const {
-    const auto* pParam = dynamic_cast<const StringParam*>(
-        AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, defaultPasswordId}));
+// The text of a string setting of the per-computer group, or the built-in value when the
+// setting is missing or empty.
+InternationalString UserManager::getTextSetting(std::uint16_t id, const InternationalString& builtIn) {
+    const auto* pParam =
+        dynamic_cast<const StringParam*>(AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, id}));
     if (pParam == nullptr || pParam->toString().empty()) {
-        return InternationalString(SecurityPassword::DEFAULT_PASSWORD);
+        return builtIn;
     }
     return pParam->toString();
+}
+
+InternationalString UserManager::getDefaultPassword() const {
+    return getTextSetting(defaultPasswordId, InternationalString(SecurityPassword::DEFAULT_PASSWORD));
+}
+
+std::string UserManager::getRecoveryIssuingSecret() const {
+    return getTextSetting(recoverySecretId, InternationalString::fromAscii(QuoteCodeEncryptor::defaultIssuingSecret))
+        .toUtf8();
 }
 
 // ---- built-in accounts --------------------------------------------------------------

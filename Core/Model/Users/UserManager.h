@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ClientServices;
@@ -32,6 +33,7 @@ public:
     static constexpr std::uint16_t retryTimeId = 42020;
     static constexpr std::uint16_t userHashTypeId = 42021;
     static constexpr std::uint16_t defaultPasswordId = 42022;
+    static constexpr std::uint16_t recoverySecretId = 42023;
     static constexpr int lockoutFailures = 5;
     static constexpr std::size_t maximumFileBytes = 16u * 1024u * 1024u;
 
@@ -90,6 +92,9 @@ public:
 
     // The password of the built-in accounts (a setting whose default is the built-in one).
     InternationalString getDefaultPassword() const;
+    // The secret shared with the issuers of recovery codes (a setting whose default is the
+    // built-in one).
+    std::string getRecoveryIssuingSecret() const;
 
     void addListener(UserManagerListener& listener);
     void removeListener(UserManagerListener& listener);
@@ -136,6 +141,7 @@ private:
     void deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id);
     void deleteAllAccounts();
     bool requireInitialised(const char16_t* function, int line) const;
+    static InternationalString getTextSetting(std::uint16_t id, const InternationalString& builtIn);
 
     void notifyListeners(const std::function<void(UserManagerListener&)>& notify);
 

@@ -403,6 +403,7 @@ bool UserManager::retrieveRecoveryCode() {
     }
     ClientServices& services = m_recoveryClientServices ? m_recoveryClientServices()
                                                         : DefaultUserSession::getReference().getClientServices();
+    QuoteCodeEncryptor::setIssuingSecret(getRecoveryIssuingSecret());
     QuoteCodeEncryptor encryptor;
     encryptor.generateQuoteCode();
     RecoveryAttemptLimiter limiter = m_recoverySleeper ? RecoveryAttemptLimiter(m_recoverySleeper) : RecoveryAttemptLimiter();

@@ -194,6 +194,41 @@ TEST_F(UserManagerTest, AcceptedRecoveryKeepsAccountsAndForcesNewPasswords) {
     EXPECT_EQ(client.recoveryRequests, 0);
 }
 
+TEST_F(UserManagerTest, RecoveryCodesFollowTheIssuingSecretSetting) {
+    // Answers with the code that an issuer holding `secret` computes.
+    struct SecretIssuer : ScriptedClientServices {
+        bool retrieveRecoveryCode(const InternationalString& quote, InternationalString& code) override {
+            ++recoveryRequests;
+            const std::string inUse = QuoteCodeEncryptor::getIssuingSecret();
+            QuoteCodeEncryptor::setIssuingSecret(secret);
+            QuoteCodeEncryptor issuer;
+            issuer.setQuoteCode(quote);
+            code = issuer.calculateRecoveryCode();
+            QuoteCodeEncryptor::setIssuingSecret(inUse);
+            return true;
+        }
+        std::string secret;
+    } issuer;
+    startUsers();
+    settings->setStringSetting(VParamKey{UserManager::settingsGroupId, UserManager::recoverySecretId},
+                               u"Distributor-2027");
+    for (const char* secret : {QuoteCodeEncryptor::defaultIssuingSecret, "Distributor-2027"}) {
+        restart();
+        setStoredCheck(std::vector<std::uint8_t>(32, 7), 2);
+        issuer.secret = secret;
+        issuer.recoveryRequests = 0;
+        SessionManager::getReference().createDefaultSession(client);
+        UserManager& users = UserManager::getReference();
+        users.setRecoveryClientServices([&]() -> ClientServices& { return issuer; });
+        users.setRecoverySleeper([](std::int64_t) {});
+        users.loadAccounts();
+        const bool builtIn = std::string(secret) == QuoteCodeEncryptor::defaultIssuingSecret;
+        EXPECT_EQ(issuer.recoveryRequests, builtIn ? RecoveryAttemptLimiter::maximumAttempts : 1) << secret;
+        EXPECT_EQ(users.getUserIds().size(), builtIn ? 1u : 4u) << secret;
+    }
+    QuoteCodeEncryptor::setIssuingSecret(QuoteCodeEncryptor::defaultIssuingSecret);
+}
+
 TEST_F(UserManagerTest, OlderEncryptedFileWithOlderCheckIsReadAndRewrittenSealed) {
     startUsers();
     UserManager& first = UserManager::getReference();
@@ -357,7 +392,7 @@ TEST_F(UserManagerTest, WithoutTheSettingsGroupNoSettingIsAdded) {
     for (const auto& message : asserts.getMessages()) {
         parentReports += message.toUtf8().find("pParentInfo != NULL") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(parentReports, 3);  // data check, its kind and the default password
+    EXPECT_EQ(parentReports, 4);  // data check, its kind, the default password and the recovery secret
 }
 
 TEST_F(UserManagerTest, DocumentHasItsFixedFormAndReadsBackLastRetryTimeAndLaterAccounts) {
