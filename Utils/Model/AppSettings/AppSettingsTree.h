@@ -26,8 +26,9 @@ class RelativeTimerService;
 //
 // Keys name a setting from its top-level group down, without the root's id. Scopes: 0 the
 // parent's, 1 the folder shared by the maker's programs, 2 this program's folder (the
-// root's).
-class AppSettingsTree : public AppSettingsManager {
+// root's). Made as a shared object (the services hold it so), it lets single instances that
+// may outlive it keep a weak reference.
+class AppSettingsTree : public AppSettingsManager, public std::enable_shared_from_this<AppSettingsTree> {
 public:
     static constexpr int MAX_RECENT_FILE_COUNT = 16;
     static constexpr std::uint16_t kPreferencesId = 200;

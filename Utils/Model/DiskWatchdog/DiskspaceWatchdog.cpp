@@ -69,8 +69,9 @@ DiskspaceWatchdog::DiskspaceWatchdog()
             VAssertDoAssertion(u"DiskspaceWatchdog::DiskspaceWatchdog", __LINE__, expression);
         }
     }
-    m_settings = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager());
-    if (m_settings == nullptr) {
+    auto* installed = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager());
+    const std::shared_ptr<AppSettingsTree> settings = installed != nullptr ? installed->weak_from_this().lock() : nullptr;
+    if (settings == nullptr) {
         // Without the program's settings tree the watchdog stays off.
         VAssertDoAssertion(u"DiskspaceWatchdog::DiskspaceWatchdog", __LINE__, "pSettings != NULL");
         return;
@@ -82,25 +83,36 @@ DiskspaceWatchdog::DiskspaceWatchdog()
                                                               u"DiskspaceCheckingInterval", false, false, 1, 2000));
     group->extendParameter(std::make_unique<IntegerParamInfo>(kFreeLevelId, 50, kLevelCaption, -1,
                                                               u"DiskspaceFreeLevel", false, false, 10, 100000));
-    if (m_settings->getParamInfoByKey(VParamKey(kSettingsId)) == nullptr) {
-        m_settings->addAppSetting(std::move(group), 0);
+    if (settings->getParamInfoByKey(VParamKey(kSettingsId)) == nullptr) {
+        settings->addAppSetting(std::move(group), 0);
     }
-    m_settings->addParamObjectListener(VParamKey(kSettingsId), *this);
+    settings->addParamObjectListener(VParamKey(kSettingsId), *this);
+    m_settings = settings;
     checkDiskspace();
 }
 
 DiskspaceWatchdog::~DiskspaceWatchdog() {
     clearPollingTimer();
-    if (m_settings != nullptr) {
-        m_settings->removeParamObjectListener(VParamKey(kSettingsId), *this);
+    if (const std::shared_ptr<AppSettingsTree> settings = m_settings.lock()) {
+        settings->removeParamObjectListener(VParamKey(kSettingsId), *this);
     }
 }
 
-bool DiskspaceWatchdog::isCheckingEnabled() const { return m_settings != nullptr && m_settings->getBoolSetting(s_isEnabledKey); }
+// Without its settings (gone before the watchdog) the watchdog is off.
+bool DiskspaceWatchdog::isCheckingEnabled() const {
+    const std::shared_ptr<AppSettingsTree> settings = m_settings.lock();
+    return settings != nullptr && settings->getBoolSetting(s_isEnabledKey);
+}
 
-int DiskspaceWatchdog::getCheckIntervalInMinutes() const { return m_settings->getIntegerSetting(s_checkIntervalKey); }
+int DiskspaceWatchdog::getCheckIntervalInMinutes() const {
+    const std::shared_ptr<AppSettingsTree> settings = m_settings.lock();
+    return settings != nullptr ? settings->getIntegerSetting(s_checkIntervalKey) : 0;
+}
 
-int DiskspaceWatchdog::getFreeSpaceLevelInMB() const { return m_settings->getIntegerSetting(s_freeSpaceLevelKey); }
+int DiskspaceWatchdog::getFreeSpaceLevelInMB() const {
+    const std::shared_ptr<AppSettingsTree> settings = m_settings.lock();
+    return settings != nullptr ? settings->getIntegerSetting(s_freeSpaceLevelKey) : 0;
+}
 
 void DiskspaceWatchdog::startPollingTimer() {
     if (m_pollingTimerId != 0) {

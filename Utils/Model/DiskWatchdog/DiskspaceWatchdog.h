@@ -61,7 +61,8 @@ private:
     void clearPollingTimer();
     void checkDiskspace();
 
-    AppSettingsTree* m_settings = nullptr;
+    // Weak: the program may let its settings go before single instances are destroyed.
+    std::weak_ptr<AppSettingsTree> m_settings;
     std::shared_ptr<RelativeTimerService> m_timers;
     int m_pollingTimerId = 0;
     int m_minutesElapsed = 0;

@@ -47,7 +47,9 @@ protected:
         DiskspaceWatchdog::setTimerService(nullptr);
         DiskspaceWatchdog::setFreeSpaceQuery(nullptr);
         DefaultClientServices::clearSessions();
-        m_settings->saveSettingChanges();
+        if (m_settings != nullptr) {
+            m_settings->saveSettingChanges();
+        }
         AppModelServices::setAppSettingsManager(nullptr);
     }
 
@@ -139,6 +141,20 @@ TEST_F(DiskspaceWatchdogTest, SwitchingOffStopsTheTimerAndOnChecksAgain) {
     EXPECT_EQ(2, m_queries);
     EXPECT_TRUE(watchdog.isTimerRunning());
     EXPECT_EQ(1u, m_timers->m_running.size());
+}
+
+TEST_F(DiskspaceWatchdogTest, AWatchdogThatOutlivesItsSettingsGoesQuiet) {
+    // The program may let its settings go before the single instances are destroyed.
+    DiskspaceWatchdog& watchdog = DiskspaceWatchdog::getReference();
+    edit(true);
+    EXPECT_EQ(1, m_queries);
+    m_settings->saveSettingChanges();
+    AppModelServices::setAppSettingsManager(nullptr);
+    m_settings.reset();
+    expireMinutes(1);  // the running timer: the watchdog is off now
+    EXPECT_EQ(1, m_queries);
+    EXPECT_FALSE(watchdog.isTimerRunning());
+    DiskspaceWatchdog::destroyInstance();
 }
 
 TEST_F(DiskspaceWatchdogTest, AnUnreadableDiskCountsAsFull) {
