@@ -415,15 +415,23 @@ private:
 
 void ParamObjectXMLTextWriter::writeDocument(const XMLNode& root, const std::vector<const AbstractParam*>& topLevel,
                                              std::string& out, bool header, bool indent) {
-    TextSink sink(out, indent);
-    if (header) {
-        sink.raw(XMLWriter::getHeader());
-        sink.lineEnd();
-    }
-    ElementWriter writer(sink);
-    writer.writeNode(root, topLevel);
-    sink.flush();
-    if (sink.getReplacedCharacters() > 0) {
-        logInvalidCharacters(sink.getReplacedCharacters());
+    // A schema's value text may throw: the caller then gets its text back as it was, as
+    // with the element tree, which is complete before anything is written.
+    const std::size_t originalSize = out.size();
+    try {
+        TextSink sink(out, indent);
+        if (header) {
+            sink.raw(XMLWriter::getHeader());
+            sink.lineEnd();
+        }
+        ElementWriter writer(sink);
+        writer.writeNode(root, topLevel);
+        sink.flush();
+        if (sink.getReplacedCharacters() > 0) {
+            logInvalidCharacters(sink.getReplacedCharacters());
+        }
+    } catch (...) {
+        out.resize(originalSize);
+        throw;
     }
 }

@@ -10,6 +10,8 @@
 #include "Utils/Model/XML/XMLNode.h"
 #include "Utils/Model/XML/XMLWriter.h"
 
+#include "Utils/Model/CoreUtils/BaseException.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +130,27 @@ TEST(ParamObjectXMLTextWriterTest, ElementsAndValuesStandWhereTheElementTreePuts
               "\t</paramObject>\n"
               "\t<paramObject id=\"5\" name=\"Quiet\"/>\n"
               "</Root>\n");
+}
+
+// A schema whose value texts cannot be made.
+class FailingClassInfo : public TestClassInfo {
+public:
+    FailingClassInfo() : TestClassInfo(8, u"Failing") {
+        add(intInfo(1, 0, u"Value"));
+        setup();
+    }
+    InternationalString serializeParamAsString(const VParam&) const override { throw BaseException(u"no text"); }
+};
+
+TEST(ParamObjectXMLTextWriterTest, AFailedValueTextLeavesTheOutputAsItWas) {
+    const Schemas schemas;
+    const FailingClassInfo failing;
+    const std::unique_ptr<ParamObject> good = makeHolder(schemas, u"North", 2);
+    const std::unique_ptr<ParamObject> bad = failing.createParamObject();
+    std::string text = "kept";
+    EXPECT_THROW(ParamObjectXMLTextWriter::writeDocument(XMLNode(u"Root"), {good.get(), bad.get()}, text, true, true),
+                 BaseException);
+    EXPECT_EQ(text, "kept");
 }
 
 }  // namespace
