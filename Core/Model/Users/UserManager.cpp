@@ -119,6 +119,14 @@ bool UserManager::addNewUser(std::unique_ptr<UserAccount> account) {
         return false;
     }
     const InternationalString id = account->getUserId();
+    // Accounts added from outside are ordinary ones: they may neither replace a built-in
+    // account nor be one, and never hold the designer's level.
+    const UserAccount* existing = findUser(id);
+    if (isSystemDefinedAccount(*account) || (existing != nullptr && isSystemDefinedAccount(*existing))) {
+        logger()->logVARGS(VLogger::Warn, u"UserManager::addNewUser", __LINE__, u"User ID: %s already exists.", id);
+        return false;
+    }
+    keepOrdinaryBelowDesigner(*account);
     addUser(std::move(account));
     if (!save()) {
         return false;
@@ -149,6 +157,7 @@ void UserManager::deleteAccount(std::vector<std::unique_ptr<UserAccount>>::itera
 }
 
 void UserManager::updateUserAccount(const InternationalString& /*id*/, UserAccount& account) {
+    keepOrdinaryBelowDesigner(account);
     save();
     const InternationalString current = account.getUserId();
     notifyListeners([&](UserManagerListener& l) { l.userDetailsChanged(current.c_str()); });
@@ -412,13 +421,17 @@ bool UserManager::validateAccounts() {
                 nooneSeen = true;
                 break;
             default:
-                if (account->getAccessLevel() == AccessLevels::Designer) {
-                    account->setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
-                }
+                keepOrdinaryBelowDesigner(*account);
                 break;
         }
     }
     return designerSeen && nooneSeen;
+}
+
+void UserManager::keepOrdinaryBelowDesigner(UserAccount& account) {
+    if (!isSystemDefinedAccount(account) && account.getAccessLevel() == AccessLevels::Designer) {
+        account.setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
+    }
 }
 
 bool UserManager::defaultAccountsExist() const { return getDesignerAccount() != nullptr && getNooneAccount() != nullptr; }

@@ -136,6 +136,8 @@ private:
     bool updateNullAccount(UserAccount& account);
     bool applyBuiltInTexts(UserAccount& account, int nameText, int detailsText);
     void removeAnyConflicts(const UserAccount& keep);
+    // No ordinary account may be a designer: one at that level drops to no access.
+    void keepOrdinaryBelowDesigner(UserAccount& account);
     void addUser(std::unique_ptr<UserAccount> account);
     void deleteAccountsWithUniqueId(int uniqueId);
     void deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id);

@@ -342,6 +342,32 @@ TEST_F(UserManagerTest, NamesPasswordsAndDigestForms) {
     EXPECT_TRUE(dave.isCorrectPassword(u"Dave-pass13"));
 }
 
+TEST_F(UserManagerTest, AccountsFromOutsideNeitherReplaceNorBecomeBuiltInOnesNorDesigners) {
+    UserManager& users = startUsers();
+    for (const char16_t* name : {u"designer", u"NOONE"}) {
+        auto impostor = users.createAccount();
+        impostor->setParameter(UserAccount::UserId, InternationalString(name));
+        EXPECT_FALSE(users.addNewUser(std::move(impostor))) << InternationalString(name).toUtf8();
+    }
+    auto second = users.createAccount();
+    second->setParameter(UserAccount::UserId, InternationalString(u"eve"));
+    second->setParameter(UserAccount::UniqueID, UserAccount::DesignerUniqueId);
+    EXPECT_FALSE(users.addNewUser(std::move(second)));
+    EXPECT_EQ(users.getUserIds(), (std::vector<InternationalString>{u"Designer", u"Administrator", u"User", u"Noone"}));
+    EXPECT_EQ(users.getDesignerAccount()->getAccessLevel(), 50);
+
+    // Raising an ordinary account to the designer's level does not hold, when added or edited.
+    auto raised = users.createAccount();
+    raised->setParameter(UserAccount::UserId, InternationalString(u"mallory"));
+    raised->setAccessLevel(50);
+    ASSERT_TRUE(users.addNewUser(std::move(raised)));
+    UserAccount& mallory = *users.getUser(u"mallory");
+    EXPECT_EQ(mallory.getAccessLevel(), 2);
+    mallory.setAccessLevel(50);
+    users.updateUserAccount(u"mallory", mallory);
+    EXPECT_EQ(mallory.getAccessLevel(), 2);
+}
+
 TEST_F(UserManagerTest, AddingAnExistingNameReplacesItAndValidationFixesLevels) {
     UserManager& users = startUsers();
     RecordingUserListener listener;
