@@ -73,7 +73,14 @@ int SecureUserSession::requiredLevelFor(int requestedLevel) const {
 
 bool SecureUserSession::isLockedOut(std::int64_t now) {
     // Another session (or an earlier run) may have set a later retry time.
-    m_retryTime = std::max(m_retryTime, UserManager::getReference().getNextLogonTime());
+    UserManager& users = UserManager::getReference();
+    m_retryTime = std::max(m_retryTime, users.getNextLogonTime());
+    // A lockout never lasts longer than its period: one set while the clock ran ahead
+    // (and the clock corrected since) would otherwise keep everybody out until then.
+    if (m_retryTime - now > lockoutSeconds) {
+        m_retryTime = now + lockoutSeconds;
+        users.setNextLogonTime(m_retryTime);
+    }
     return now < m_retryTime;
 }
 

@@ -149,6 +149,16 @@ TEST_F(SessionTest, FiveFailuresLockOutAcrossRestarts) {
     EXPECT_TRUE(again.logon(5));
 }
 
+TEST_F(SessionTest, ALockoutSetWhileTheClockRanAheadEndsAfterItsPeriod) {
+    UserManager::getReference().setNextLogonTime(kNow + 10 * 365 * 24 * 3600);  // the clock was years ahead
+    EXPECT_FALSE(session->logon(5));
+    EXPECT_TRUE(client.reported(u"Logon disabled after 5 failed attempts.\nTry again in 5 minutes"));
+    EXPECT_EQ(UserManager::getReference().getNextLogonTime(), kNow + 300);
+    ScopedWallClock later(kNow + 300);
+    answerLogon(u"User", u"User-Pass1");
+    EXPECT_TRUE(session->logon(5));
+}
+
 TEST_F(SessionTest, FailuresOfOneAccountSurviveCancelledDialogues) {
     for (int round = 0; round < 2; ++round) {
         answerLogon(u"User", u"wrong");
