@@ -113,7 +113,8 @@ bool SecretKeyFile::exists() const {
 }
 
 std::optional<SecretKeyFile::Key> SecretKeyFile::load() const {
-    FileDescriptor fd(::open(m_path.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // O_NONBLOCK: a pipe put in the key's place must not hang the start-up in open().
+    FileDescriptor fd(::open(m_path.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         return std::nullopt;
     }

@@ -294,6 +294,10 @@ TEST(SecretKeyFileTest, CreationNeverReplacesAKeyThatAppearedAndLeavesNoTemporar
     std::filesystem::create_symlink(dir / "elsewhere.key", dir / "UserAccounts.key");
     EXPECT_FALSE(SecretKeyFile(path).loadOrCreate().has_value());
     EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.key"));
+    // Nor is a pipe in its place waited on.
+    std::filesystem::remove(dir / "UserAccounts.key");
+    ASSERT_EQ(::mkfifo((dir / "UserAccounts.key").c_str(), 0600), 0);
+    EXPECT_FALSE(SecretKeyFile(path).loadOrCreate().has_value());
 }
 
 TEST(SecretKeyFileTest, NewFoldersAreNeverWritableByOthers) {
