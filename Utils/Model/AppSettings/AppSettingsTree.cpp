@@ -446,7 +446,15 @@ void AppSettingsTree::removeParamObjectListener(const VParamKey& key, ParamObjec
 
 // ---- recent files ---------------------------------------------------------------------------
 
+std::vector<InternationalString> AppSettingsTree::getRecentFiles() const {
+    // The list is read from the settings files with the tree: a first question reads them.
+    const_cast<AppSettingsTree*>(this)->ensureRoot();
+    return m_recentFiles;
+}
+
 bool AppSettingsTree::addMostRecentFile(const char16_t* path) {
+    // Read the stored list first: reading it later would replace the list changed here.
+    ensureRoot();
     InternationalString entry(path);
     FileMethods::normalisePath(entry);
     if (entry.empty()) {

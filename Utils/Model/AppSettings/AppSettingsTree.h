@@ -77,7 +77,8 @@ public:
     // Puts the path first in the recent-file list (newest first, at most 16); true when the
     // list changed (callers then rebuild their menus). The list is saved at once.
     bool addMostRecentFile(const char16_t* path);
-    std::vector<InternationalString> getRecentFiles() const { return m_recentFiles; }
+    // The list as stored (read first when no setting has been read yet).
+    std::vector<InternationalString> getRecentFiles() const;
 
     // Stored values of settings no longer declared, by the names from the top-level group down.
     const char16_t* getValueBySerializationName(const NameList& names) const;

@@ -180,6 +180,18 @@ TEST_F(AppSettingsTreeTest, RecentFilesNewestFirstWithoutDuplicates) {
     EXPECT_EQ(u"/more/0", again->getRecentFiles().back());
 }
 
+TEST_F(AppSettingsTreeTest, RecentFilesAreReadBeforeTheFirstChangeOrQuestion) {
+    orv::test::writeFileBytes(m_folders.app / "settings.config",
+                              "<paramObject name=\"Settings\"><param name=\"Path\" value=\"/a\"/>"
+                              "<param name=\"Path\" value=\"/b\"/></paramObject>");
+    {
+        auto settings = start();  // no setting read yet
+        EXPECT_TRUE(settings->addMostRecentFile(u"/c"));
+        EXPECT_THAT(settings->getRecentFiles(), ElementsAre(u"/c", u"/a", u"/b"));
+    }
+    EXPECT_THAT(start()->getRecentFiles(), ElementsAre(u"/c", u"/a", u"/b"));
+}
+
 TEST_F(AppSettingsTreeTest, StoredValuesOfSettingsNoLongerDeclared) {
     orv::test::writeFileBytes(m_folders.common / "settings.config",
                               "<paramObject name=\"Settings\"><paramObject name=\"MainOptions\">"
