@@ -27,12 +27,11 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,24 +108,35 @@ std::vector<std::uint8_t> UserManager::loadFile(const InternationalString& path)
 
 std::optional<std::vector<std::uint8_t>> UserManager::loadFileAtMost(const InternationalString& path,
                                                                      std::size_t maximumBytes) {
-    std::ifstream ifs(path.toUtf8(), std::ios::binary);
-    if (!ifs.good()) {
+    // O_NONBLOCK and the regular-file check: a pipe or device in the file's place is not
+    // waited on or read without end.
+    const int fd = ::open(path.toUtf8().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         VAssertDoAssertion(u"UserManager::loadFile", __LINE__, "ifs.good()");
         return std::nullopt;
     }
-    // Read in pieces up to one byte past the limit: a huge or endless file (a device, a
-    // pipe) is refused without being held in memory.
+    // Read in pieces up to one byte past the limit: a file that grows meanwhile is still
+    // refused without being held in memory whole.
     std::vector<std::uint8_t> bytes;
-    std::array<char, 64 * 1024> piece{};
+    std::array<std::uint8_t, 64 * 1024> piece{};
+    bool failed = false;
     while (bytes.size() <= maximumBytes) {
-        ifs.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        const auto count = static_cast<std::size_t>(ifs.gcount());
-        if (count == 0) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            failed = n < 0;
             break;
         }
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + n);
     }
-    if (bytes.size() > maximumBytes) {
+    ::close(fd);
+    if (failed || bytes.size() > maximumBytes) {
         return std::nullopt;
     }
     return bytes;

@@ -132,6 +132,12 @@ TEST_F(UserManagerTest, OversizedFileIsRefusedWithoutBeingReadWhole) {
     orv::test::writeFileBytes(path("small.bin"), std::string(100, 'x'));
     EXPECT_EQ(UserManager::loadFileAtMost(small, 100).value_or(std::vector<std::uint8_t>{}).size(), 100u);
     EXPECT_FALSE(UserManager::loadFileAtMost(small, 99).has_value());
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    {
+        ScopedLogCapture asserts(getAssertionLogger());
+        EXPECT_FALSE(UserManager::loadFileAtMost(InternationalString::fromUtf8(path("pipe")), 100).has_value());
+        EXPECT_EQ(asserts.getMessages(), (std::vector<InternationalString>{u"Assertion Failed [ifs.good()]"}));
+    }
 
     startUsers();
     restart();
