@@ -78,6 +78,16 @@ bool fileExists(const InternationalString& path) {
     return ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Owner-only permissions for the saved file, set through a descriptor opened without
+// following links, so that a link put in its place meanwhile changes nothing elsewhere.
+void restrictToOwner(const InternationalString& path) {
+    const int fd = ::open(path.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        (void)::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
+
 [[noreturn]] void throwInvalidFormat(int line) {
     throw markThrowPoint(InvalidFileFormatException(), u"UserManager", line);
 }
@@ -387,7 +397,7 @@ bool UserManager::save() {
         saved = SafeFileWriter::saveFile(path, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
                                          &error);
         if (saved) {
-            ::chmod(path.toUtf8().c_str(), 0600);
+            restrictToOwner(path);
             persistHash(UserAccountsFile::dataCheck(*key, sealed),
                         static_cast<std::int32_t>(UserAccountsFile::HashType::HmacSha256));
             m_loadedOlderForm = false;
