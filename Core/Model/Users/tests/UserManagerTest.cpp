@@ -468,6 +468,16 @@ TEST_F(UserManagerTest, DocumentHasItsFixedFormAndReadsBackLastRetryTimeAndLater
                  InvalidFileFormatException);
 }
 
+TEST(UserAccountsFileTest, OlderCipherFillsToSixteenAndReadingCutsTheFill) {
+    const UserAccountsFile::Bytes document(17, 'x');
+    const auto stored = UserAccountsFile::sealLegacy("0123456789ABCDEF0123", document);
+    EXPECT_EQ(stored.size(), 32u);
+    EXPECT_EQ(UserAccountsFile::open(stored, std::nullopt, "0123456789ABCDEF0123"), document);
+    EXPECT_THROW(UserAccountsFile::open(UserAccountsFile::Bytes(stored.begin(), stored.begin() + 31), std::nullopt,
+                                        "0123456789ABCDEF0123"),
+                 InvalidFileFormatException);
+}
+
 TEST(UserAccountsFileTest, SixtyFourBitTextsAreCheckedStrictly) {
     EXPECT_EQ(UserAccountsFile::textToInt64(u"-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(UserAccountsFile::textToInt64(u"9223372036854775807"), INT64_MAX);
