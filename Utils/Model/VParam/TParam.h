@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
@@ -93,7 +94,7 @@ public:
 
     // Copies the value of a parameter of the same T and H that differs from this one.
     bool assign(const VParam& source, bool notify) override {
-        const auto* typed = dynamic_cast<const TParam*>(&source);
+        const auto* typed = sameKindCast<TParam>(*this, source);
         if (typed == nullptr || this->operator==(source)) {
             return false;
         }
@@ -153,7 +154,7 @@ public:
 
     using VParam::operator==;
     bool operator==(const VParam& other) const override {
-        const auto* typed = dynamic_cast<const TEParamEQ*>(&other);
+        const auto* typed = sameKindCast<TEParamEQ>(*this, other);
         return typed != nullptr && *this == *typed;
     }
     bool operator==(const TEParamEQ& other) const {
@@ -185,7 +186,7 @@ public:
     // asked. A stored value that this parameter would refuse is not taken (an empty
     // parameter's stored value is never a reason to fail): the own one stays.
     bool assign(const VParam& source, bool notify) override {
-        const auto* typed = dynamic_cast<const TEParamEQ*>(&source);
+        const auto* typed = sameKindCast<TEParamEQ>(*this, source);
         // The virtual equality: a kind that compares with a tolerance assigns nothing for
         // a source within it.
         if (typed == nullptr || this->operator==(source)) {
@@ -277,7 +278,7 @@ public:
     using VParam::operator>=;
 
     // Raises std::bad_cast when `other` is of another type.
-    bool operator<(const VParam& other) const override { return *this < dynamic_cast<const TEParam&>(other); }
+    bool operator<(const VParam& other) const override { return *this < sameKindCastRef<TEParam>(*this, other); }
     bool operator<(const TEParam& other) const {
         if (this->isEmpty() || other.isEmpty()) {
             return this->isEmpty() && !other.isEmpty();

@@ -3,6 +3,7 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/CharValidator.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
@@ -28,19 +29,20 @@ const AbstractParam* VParam::getParam(VParamKey& key) const {
 const AbstractParamInfo& VParam::getAbsParamInfo() const { return *m_pInfo; }
 
 VParamKeyList VParam::getDifferences(const AbstractParam& other) const {
-    if (dynamic_cast<const VParam*>(&other) == nullptr || *this == other) {
+    // One conversion, then the value comparison of the kind itself (objects compare every
+    // parameter this way, so the path is kept free of repeated type checks).
+    const VParam* value = sameKindCast<VParam>(*this, other);
+    if (value == nullptr || *this == *value) {
         return {};
     }
     return VParamKeyList{VParamKey(getId())};
 }
 
-bool VParam::operator==(const AbstractParam& other) const {
-    return *this == dynamic_cast<const VParam&>(other);
-}
+bool VParam::operator==(const AbstractParam& other) const { return *this == sameKindCastRef<VParam>(*this, other); }
 
 VParamKeyList VParam::assignParameterData(const AbstractParam& source, const VParamKeyList* keys,
                                           InternationalStringList*) {
-    const VParam& value = dynamic_cast<const VParam&>(source);
+    const VParam& value = sameKindCastRef<VParam>(*this, source);
     if (keys != nullptr) {
         if (keys->empty()) {
             return {};

@@ -132,6 +132,37 @@ TEST_F(TypedFixture, AssigningValuesAndOtherTypes) {
     EXPECT_THROW((void)(param < static_cast<const VParam&>(other)), std::bad_cast);
 }
 
+// Parameters of one class take the direct path; a derived class of the same value layer is
+// still compared, ordered and assigned as that layer.
+TEST(TypedParam, DerivedKindsCompareAndAssignAsTheirCommonLayer) {
+    class DerivedIntParam : public TestIntParam {
+    public:
+        using TestIntParam::TestIntParam;
+    };
+    const TestIntInfo info(7, 50);
+    TestIntParam base(info, 5);
+    DerivedIntParam derived(info, 5);
+    const VParam& baseView = base;
+    const VParam& derivedView = derived;
+    EXPECT_TRUE(baseView == derivedView);
+    EXPECT_TRUE(derivedView == baseView);
+    EXPECT_TRUE(base.getDifferences(derived).empty());
+    EXPECT_TRUE(derived.getDifferences(base).empty());
+
+    derived.setValue(6, false);
+    EXPECT_THAT(base.getDifferences(derived), ElementsAre(VParamKey(7)));
+    EXPECT_THAT(derived.getDifferences(base), ElementsAre(VParamKey(7)));
+    EXPECT_TRUE(baseView < derivedView);
+    EXPECT_FALSE(derivedView < baseView);
+
+    EXPECT_TRUE(base.assign(derived, false));
+    EXPECT_EQ(base.getValue(), 6);
+    base.clear();
+    EXPECT_TRUE(derived.assign(base, false));
+    EXPECT_TRUE(derived.isEmpty());
+    EXPECT_TRUE(static_cast<const AbstractParam&>(derived) == static_cast<const AbstractParam&>(base));
+}
+
 TEST(TypedParam, AssignmentUsesTheKindsOwnEquality) {
     const TestDoubleInfo doubleInfo(8);
     TolerantDoubleParam target(doubleInfo, 1.0);
