@@ -388,7 +388,11 @@ bool UserManager::updateNullAccount(UserAccount& account) {
 
 void UserManager::removeAnyConflicts(const UserAccount& keep) {
     const InternationalString name = keep.getUserId();
-    std::erase_if(m_accounts, [&](const auto& account) { return account.get() != &keep && *account == name.c_str(); });
+    // Only ordinary accounts give way: the other built-in account may carry this name from
+    // an earlier language, and it is renamed in its own turn (and still held by callers).
+    std::erase_if(m_accounts, [&](const auto& account) {
+        return account.get() != &keep && !isSystemDefinedAccount(*account) && *account == name.c_str();
+    });
 }
 
 bool UserManager::updateDefaultAccounts() {

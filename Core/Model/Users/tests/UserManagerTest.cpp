@@ -406,6 +406,21 @@ TEST_F(UserManagerTest, BuiltInAccountsAreRecreatedAndFollowTheLanguage) {
     EXPECT_FALSE(users.updateDefaultAccounts());
 }
 
+TEST_F(UserManagerTest, ABuiltInNameTakenOverByTheOtherBuiltInAccountRemovesNeither) {
+    UserManager& users = startUsers();
+    // The new language names the designer what the old one named the no-one account.
+    auto other = makeUsersStringTable();
+    other->setString(1116, u"Noone");
+    other->setString(1131, u"Nobody");
+    ScopedStringTable scoped(other);
+    EXPECT_TRUE(users.updateDefaultAccounts());
+    ASSERT_NE(users.getNooneAccount(), nullptr);
+    ASSERT_NE(users.getDesignerAccount(), nullptr);
+    EXPECT_EQ(users.getDesignerAccount()->getUserId(), InternationalString(u"Noone"));
+    EXPECT_EQ(users.getNooneAccount()->getUserId(), InternationalString(u"Nobody"));
+    EXPECT_EQ(users.getUserIds().size(), 4u);
+}
+
 TEST_F(UserManagerTest, WithoutHashCheckingNothingIsWritten) {
     SessionManager::getReference().createDefaultSession(client);
     UserManager& users = UserManager::getReference();
