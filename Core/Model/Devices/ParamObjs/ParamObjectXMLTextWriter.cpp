@@ -8,6 +8,7 @@
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/VParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
+#include "Utils/Model/XML/XMLEscape.h"
 #include "Utils/Model/XML/XMLLog.h"
 #include "Utils/Model/XML/XMLNode.h"
 #include "Utils/Model/XML/XMLWriter.h"
@@ -22,21 +23,6 @@
 #include <utility>
 
 namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// Characters that XML 1.0 does not allow anywhere, not even as a reference.
-bool isForbiddenUnit(char16_t unit) {
-    return (unit < 0x20 && unit != 0x09 && unit != 0x0A && unit != 0x0D) || unit == 0xFFFE || unit == 0xFFFF;
-}
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-// Printable ASCII that stands for itself in attribute values and texts alike.
-bool isPlain(char16_t unit) {
-    return unit >= 32 && unit <= 126 && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"' && unit != u'\'';
-}
 
 // The text of the document: the same characters, references and line ends as XMLWriter's.
 // Small pieces are gathered in a buffer of its own and handed to the output string in large
@@ -112,35 +98,16 @@ public:
         }
     }
 
+    // Values are escaped by the XML writer's own rule, straight into the buffer when they fit.
     void escaped(std::u16string_view value, bool forAttribute) {
-        const std::size_t size = value.size();
-        for (std::size_t i = 0; i < size; ++i) {
-            const char16_t unit = value[i];
-            if (isPlain(unit)) {
-                raw(static_cast<char>(unit));
-                continue;
-            }
-            switch (unit) {
-                case u'&': literal("&amp;"); break;
-                case u'<': literal("&lt;"); break;
-                case u'>': literal("&gt;"); break;
-                case u'"': raw(forAttribute ? "&quot;" : "\""); break;
-                case u'\'': raw(forAttribute ? "&apos;" : "'"); break;
-                default:
-                    if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(value[i + 1])) {
-                        const char32_t codePoint = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
-                                                   (static_cast<char32_t>(value[i + 1]) - 0xDC00);
-                        reference(codePoint, 6);
-                        ++i;
-                    } else if (isForbiddenUnit(unit) || isHighSurrogate(unit) || isLowSurrogate(unit)) {
-                        ++m_replacedCharacters;
-                        reference(0xFFFD, 4);
-                    } else {
-                        reference(unit, 4);
-                    }
-                    break;
-            }
+        if (value.size() <= kMaxPiece / kXMLEscapedBytesPerUnit) {
+            char* start = room(value.size() * kXMLEscapedBytesPerUnit);
+            const char* end = writeXMLEscaped(start, value, forAttribute, m_replacedCharacters);
+            m_fill += static_cast<std::size_t>(end - start);
+            return;
         }
+        flush();
+        appendXMLEscaped(m_out, value, forAttribute, m_replacedCharacters);
     }
 
     void attribute(const char16_t* attributeName, std::u16string_view value) {
@@ -174,16 +141,6 @@ private:
             flush();
         }
         return m_buffer.data() + m_fill;
-    }
-
-    void reference(char32_t codePoint, int digits) {
-        char text[12] = {'&', '#', 'x'};
-        std::size_t length = 3;
-        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-            text[length++] = kHexDigits[(codePoint >> shift) & 0xF];
-        }
-        text[length++] = ';';
-        raw(std::string_view(text, length));
     }
 
     std::string& m_out;
