@@ -257,9 +257,40 @@ bool AddressType::hasEqualSubItems(const AddressType& other, int level) const {
     return true;
 }
 
+namespace {
+
+// The levels from the network down to the device, most significant first, with the
+// levels outside [minLevel, maxLevel] as zero: two addresses spanning the same levels
+// compare level by level exactly as these keys compare.
+std::uint64_t packedUpperLevels(std::uint64_t network, std::uint64_t group, std::uint64_t node,
+                                std::uint64_t subNode, std::uint64_t device, int minLevel, int maxLevel) {
+    const auto keep = [&](int level, std::uint64_t value) {
+        return minLevel <= level && level <= maxLevel ? value : 0;
+    };
+    return (keep(AddressType::NetworkAddressField, network) << 56) |
+           (keep(AddressType::GroupAddressField, group) << 48) | (keep(AddressType::NodeAddressField, node) << 40) |
+           (keep(AddressType::SubNodeAddressField, subNode) << 32) | keep(AddressType::DeviceAddressField, device);
+}
+
+}  // namespace
+
 bool AddressType::operator<(const AddressType& other) const {
     if (hasSiteAddress() && other.hasSiteAddress() && m_site != other.m_site) {
         return static_cast<std::int16_t>(m_site) < static_cast<std::int16_t>(other.m_site);
+    }
+    // Sorting element lists compares addresses of one kind over and over: when both span
+    // the same levels, compare them as two packed keys instead of level by level.
+    if (m_levels == other.m_levels && !isNetworkAddressEmpty() && getMinLevel() <= getMaxLevel() &&
+        getMaxLevel() <= NetworkAddressField) {
+        const int minLevel = getMinLevel();
+        const int maxLevel = getMaxLevel();
+        const std::uint64_t mine = packedUpperLevels(m_network, m_group, m_node, m_subNode, m_device, minLevel, maxLevel);
+        const std::uint64_t theirs = packedUpperLevels(other.m_network, other.m_group, other.m_node, other.m_subNode,
+                                                       other.m_device, minLevel, maxLevel);
+        if (mine != theirs) {
+            return mine < theirs;
+        }
+        return minLevel == SubDeviceAddressField && m_subDevice < other.m_subDevice;
     }
     const bool empty = isNetworkAddressEmpty();
     const bool otherEmpty = other.isNetworkAddressEmpty();

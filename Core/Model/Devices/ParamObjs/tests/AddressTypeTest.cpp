@@ -227,3 +227,22 @@ TEST(AddressTypeTest, DisplayText) {
 }
 
 }  // namespace
+
+TEST(AddressTypeTest, OrderOfAddressesOfOneShapeIsTheLevelByLevelOrder) {
+    // Addresses spanning the same levels take a packed-key path in operator<; it must give
+    // exactly the level-by-level answer, including values that differ only in low levels.
+    const std::vector<std::vector<std::uint32_t>> shapes = {
+        {1, 2, 3, 0, 70000}, {1, 2, 3, 0, 70000, 5}, {1, 2, 3, 0, 70000, 6}, {1, 2, 3, 0, 70001}, {1, 2, 4}, {1, 3, 0},
+        {0, 255, 255, 255, 0xFFFFFFFF}, {0, 255, 255, 255, 0xFFFFFFFF, 0xFFFF}, {200, 0, 0, 1, 1}, {1, 2}};
+    for (const auto& a : shapes) {
+        for (const auto& b : shapes) {
+            const AddressType left = make(a);
+            const AddressType right = make(b);
+            const int level = std::min(left.getMaxLevel(), right.getMaxLevel());
+            if (left.getMinLevel() == right.getMinLevel() && left.getMaxLevel() == right.getMaxLevel()) {
+                EXPECT_EQ(left < right, left.isLessThanSubAddress(right, level))
+                    << ::testing::PrintToString(a) << " < " << ::testing::PrintToString(b);
+            }
+        }
+    }
+}
