@@ -3,6 +3,8 @@
 #include "Core/Model/Users/tests/UsersTestSupport.h"
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/VLogManager.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/VParam/Kinds/RawBufferParam.h"
@@ -302,6 +304,24 @@ TEST_F(SessionTest, AnIdleSessionIsNeitherClosedNorLoggedOffWhileItsLogonDialogu
     ASSERT_EQ(sessions.getAllSessions().size(), 2u);  // still open
     EXPECT_EQ(sessions.getAllSessions()[0]->getUserId(), InternationalString(u"User"));
     EXPECT_EQ(additional->getInactiveMinutes(), 0);
+}
+
+TEST_F(SessionTest, NoPasswordReachesTheLog) {
+    ScopedLogCapture capture(VLogManager::getReference().getRootLogger(), VLogger::All);
+    answerLogon(u"User", u"Wrong-Secret-1");
+    answerLogon(u"Nobody", u"Wrong-Secret-2");
+    answerLogon(u"User", u"User-Pass1");
+    EXPECT_TRUE(session->logon(5));
+    InternationalString changed(u"Changed-Secret-3");
+    UserManager::getReference().updateUserAccountPassword(*UserManager::getReference().getUser(u"User"), changed);
+    const auto messages = capture.getMessages();
+    EXPECT_FALSE(messages.empty());  // the manager does log (at the trace level)
+    for (const InternationalString& message : messages) {
+        const std::string text = message.toUtf8();
+        for (const char* secret : {"Secret", "User-Pass1"}) {
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(SessionTest, AnonymousAndSystemSessions) {
