@@ -118,10 +118,11 @@ void SessionManager::retireDefaultSession() {
     tellSessionClosed(old);
     notifyListeners([&](SessionManagerListener& l) { l.sessionClosed(old); });
     m_pDefaultSession = m_pSystemSession.get();
-    m_pOwnedDefaultSession.reset();
+    dispose(std::move(m_pOwnedDefaultSession));
 }
 
 UserSession* SessionManager::createDefaultSession(ClientServices& clientServices) {
+    deleteClosedSessions();
     retireDefaultSession();
     if (m_kind >= 2) {
         m_pOwnedDefaultSession = std::make_unique<SystemSession>(clientServices);
@@ -143,6 +144,7 @@ UserSession* SessionManager::createDefaultSession(ClientServices& clientServices
 }
 
 UserSession* SessionManager::createUserSession(ClientServices& clientServices) {
+    deleteClosedSessions();
     if (!m_requireSecureSessions) {
         VAssertDoAssertion(u"SessionManager::createUserSession", __LINE__, "m_requireSecureSessions");
         return nullptr;
@@ -170,6 +172,7 @@ void SessionManager::closeUserSession(UserSession& session) {
     tellSessionClosed(*closing);
     notifyListeners([&](SessionManagerListener& l) { l.sessionClosed(*closing); });
     calcuateMaxSessionAccessLevel();
+    dispose(std::move(closing));
 }
 
 void SessionManager::closeAllSessions() {
@@ -288,6 +291,7 @@ void SessionManager::timerExpired(int timerId, void* /*userData*/) {
         VAssertDoAssertion(u"SessionManager::timerExpired", __LINE__, "m_timerId == timerId");
     }
     m_timerId = 0;
+    deleteClosedSessions();
     const std::vector<UserSession*> sessions = getAllSessions();
     for (UserSession* pSession : sessions) {
         if (pSession == nullptr) {
@@ -304,11 +308,27 @@ void SessionManager::timerExpired(int timerId, void* /*userData*/) {
     startTimer();
 }
 
+bool SessionManager::isLogonRunning(const UserSession& session) {
+    const auto* secure = dynamic_cast<const SecureUserSession*>(&session);
+    return secure != nullptr && secure->isLogonInProgress();
+}
+
+void SessionManager::dispose(std::unique_ptr<UserSession> session) {
+    // The logon dialogue lets the user interface run, and whatever closed the session may
+    // have run in it: the session lives on, unlisted, until its dialogue has returned.
+    if (session != nullptr && isLogonRunning(*session)) {
+        m_closedDuringLogon.push_back(std::move(session));
+    }
+}
+
+void SessionManager::deleteClosedSessions() {
+    std::erase_if(m_closedDuringLogon, [](const auto& session) { return !isLogonRunning(*session); });
+}
+
 void SessionManager::handleInactivity(UserSession& session) {
     // A user answering the logon dialogue is not idle; logging off or closing the session
     // then would also pull it away from under the dialogue, which still uses it.
-    if (const auto* secure = dynamic_cast<const SecureUserSession*>(&session);
-        secure != nullptr && secure->isLogonInProgress()) {
+    if (isLogonRunning(session)) {
         session.resetInactivity();
         return;
     }

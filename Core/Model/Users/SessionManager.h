@@ -80,12 +80,17 @@ private:
     void startTimer();
     void notifyListeners(const std::function<void(SessionManagerListener&)>& notify);
     static void tellSessionClosed(UserSession& session);
+    static bool isLogonRunning(const UserSession& session);
+    // Deletes a closed session, or keeps it until its running logon dialogue returns.
+    void dispose(std::unique_ptr<UserSession> session);
+    void deleteClosedSessions();
 
     NullClientServices m_nullClientServices;
     std::unique_ptr<SystemSession> m_pSystemSession;
     std::unique_ptr<UserSession> m_pOwnedDefaultSession;
     UserSession* m_pDefaultSession = nullptr;
     std::vector<std::unique_ptr<UserSession>> m_sessions;
+    std::vector<std::unique_ptr<UserSession>> m_closedDuringLogon;  // no longer listed anywhere
     ListenerList<SessionManagerListener> m_listeners;
     int m_timerId = 0;
     int m_maxSessionAccessLevel = 0;

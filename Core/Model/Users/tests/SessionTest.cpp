@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr std::int64_t kNow = 1'800'000'000;
@@ -304,6 +306,32 @@ TEST_F(SessionTest, AnIdleSessionIsNeitherClosedNorLoggedOffWhileItsLogonDialogu
     ASSERT_EQ(sessions.getAllSessions().size(), 2u);  // still open
     EXPECT_EQ(sessions.getAllSessions()[0]->getUserId(), InternationalString(u"User"));
     EXPECT_EQ(additional->getInactiveMinutes(), 0);
+}
+
+TEST_F(SessionTest, ASessionClosedWhileItsLogonDialogueRunsOutlivesTheDialogue) {
+    SessionManager& sessions = SessionManager::getReference();
+    // Whatever the user interface runs meanwhile closes the session (or replaces the
+    // default one) while its dialogue is still open.
+    struct ClosingWhileAsked : ScriptedClientServices {
+        bool logon(InternationalString& user, InternationalString& password) override {
+            close();
+            return ScriptedClientServices::logon(user, password);
+        }
+        std::function<void()> close;
+    } additionalClient, defaultClient;
+    UserSession* additional = sessions.createUserSession(additionalClient);
+    ASSERT_NE(additional, nullptr);
+    additionalClient.close = [&] { sessions.closeUserSession(*additional); };
+    additionalClient.logons.push_back({true, u"User", u"User-Pass1"});
+    EXPECT_TRUE(additional->logon(5));
+    EXPECT_EQ(sessions.getAllSessions().size(), 1u);  // only the default session is listed
+
+    UserSession* replaced = sessions.createDefaultSession(defaultClient);
+    defaultClient.close = [&] { sessions.createDefaultSession(client); };
+    defaultClient.logons.push_back({true, u"User", u"User-Pass1"});
+    EXPECT_TRUE(replaced->logon(5));
+    EXPECT_NE(&sessions.getDefaultSession(), replaced);
+    sessions.timerExpired(timersStarted, nullptr);  // the dialogues are over: both are deleted now
 }
 
 TEST_F(SessionTest, NoPasswordReachesTheLog) {
