@@ -42,17 +42,23 @@ char32_t nextCodePoint(std::u16string_view text, std::size_t& i) {
     return isHighSurrogate(u) || isLowSurrogate(u) ? kReplacement : static_cast<char32_t>(u);
 }
 
-std::size_t utf8Width(char32_t cp) {
-    if (cp < 0x80) {
-        return 1;
+// Counts the bytes written through it, so the encoder can measure a text without writing it.
+class ByteCounter {
+public:
+    ByteCounter& operator*() { return *this; }
+    ByteCounter& operator++(int) {
+        ++m_count;
+        return *this;
     }
-    if (cp < 0x800) {
-        return 2;
-    }
-    return cp < 0x10000 ? 3 : 4;
-}
+    ByteCounter& operator=(char /*byte*/) { return *this; }
+    std::size_t count() const { return m_count; }
 
-char* putUtf8(char* target, char32_t cp) {
+private:
+    std::size_t m_count = 0;
+};
+
+template <class Out>
+Out putUtf8(Out target, char32_t cp) {
     if (cp < 0x80) {
         *target++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -67,6 +73,37 @@ char* putUtf8(char* target, char32_t cp) {
         *target++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         *target++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         *target++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return target;
+}
+
+// Most texts are ASCII: runs of this many units (or bytes) are tested and copied together.
+constexpr std::size_t kAsciiBlock = 8;
+
+template <class Unit>
+bool isAsciiBlock(const Unit* units) {
+    Unit any = 0;
+    for (std::size_t k = 0; k < kAsciiBlock; ++k) {
+        any = static_cast<Unit>(any | units[k]);
+    }
+    return any < 0x80;
+}
+
+// Writes the text as UTF-8 through `target` (a byte pointer, or a ByteCounter to measure).
+template <class Out>
+Out encodeUtf8(std::u16string_view text, Out target) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + kAsciiBlock <= text.size() && isAsciiBlock(text.data() + i)) {
+            for (std::size_t k = 0; k < kAsciiBlock; ++k) {
+                *target++ = static_cast<char>(text[i + k]);
+            }
+            i += kAsciiBlock;
+        } else if (text[i] < 0x80) {
+            *target++ = static_cast<char>(text[i]);
+            ++i;
+        } else {
+            target = putUtf8(target, nextCodePoint(text, i));
+        }
     }
     return target;
 }
@@ -174,16 +211,17 @@ std::string toUtf8(std::u16string_view text) {
 }
 
 void appendUtf8(std::string& out, std::u16string_view text) {
-    // Measured first, so the buffer grows once and exactly.
-    std::size_t length = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        length += utf8Width(nextCodePoint(text, i));
-    }
     const std::size_t start = out.size();
-    out.resize(start + length);
-    char* target = out.data() + start;
-    for (std::size_t i = 0; i < text.size();) {
-        target = putUtf8(target, nextCodePoint(text, i));
+    // No unit takes more than 3 bytes (a surrogate pair takes 4 for its two units).
+    const std::size_t worstCase = 3 * text.size();
+    if (out.capacity() - start >= worstCase) {
+        // A kept buffer with room enough: written in one pass and cut back.
+        out.resize(start + worstCase);
+        out.resize(static_cast<std::size_t>(encodeUtf8(text, out.data() + start) - out.data()));
+    } else {
+        // The buffer must grow: measured first, so that it grows once and no further than needed.
+        out.resize(start + encodeUtf8(text, ByteCounter()).count());
+        encodeUtf8(text, out.data() + start);
     }
 }
 
@@ -193,11 +231,21 @@ void appendUtf16FromUtf8(std::u16string& out, std::string_view utf8) {
     const std::size_t start = out.size();
     out.resize(start + utf8.size());
     char16_t* target = out.data() + start;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            *target++ = byte;
+        const unsigned char lead = bytes[i];
+        if (i + kAsciiBlock <= utf8.size() && isAsciiBlock(bytes + i)) {
+            for (std::size_t k = 0; k < kAsciiBlock; ++k) {
+                *target++ = bytes[i + k];
+            }
+            i += kAsciiBlock;
+        } else if (lead < 0x80) {
+            *target++ = lead;
             ++i;
+        } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < utf8.size() && (bytes[i + 1] & 0xC0) == 0x80) {
+            // The common accented letters: a 2-byte sequence that cannot be overlong.
+            *target++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+            i += 2;
         } else {
             target = putUtf16(target, decodeUtf8(utf8, i));
         }

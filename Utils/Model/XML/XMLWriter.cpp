@@ -97,7 +97,7 @@ private:
         }
     }
 
-    void appendUtf8(const InternationalString& text) { m_out += text.toUtf8(); }
+    void appendUtf8(const InternationalString& text) { ::appendUtf8(m_out, text); }
 
     void appendEscaped(const InternationalString& value, bool forAttribute) {
         const std::size_t size = value.size();

@@ -121,10 +121,12 @@ void ArchivedFileAppender::doAppend(const std::shared_ptr<VLoggerEvent>& event) 
     if (!layout) {
         return;
     }
-    // The buffer is reused from line to line: the conversion allocates nothing once it has
-    // grown to the longest line.
+    // The buffer is kept from line to line, with room for the worst case (3 bytes a UTF-16
+    // unit): the conversion then writes in one pass and allocates nothing.
+    const InternationalString line = layout->format(event);
     m_lineBuffer.clear();
-    appendUtf8(m_lineBuffer, layout->format(event));
+    m_lineBuffer.reserve(3 * line.size());
+    appendUtf8(m_lineBuffer, line);
     if (m_fd < 0) {
         if (!openCurrentLogFile()) {
             close();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -125,5 +126,40 @@ TEST(InternationalString, AppendingConversionsReplaceWhatTheWholeOnesReplace) {
         appendUtf16FromUtf8(appended, illFormed8[k]);
         EXPECT_EQ(appended.substr(1), expected16[k]) << k;
         EXPECT_EQ(InternationalString::fromUtf8(illFormed8[k]), expected16[k]) << k;
+    }
+}
+
+// Whether the UTF-8 is measured first or written in one pass, any text mixing the boundary units,
+// paired and lone surrogates must come back as itself, with each lone surrogate replaced.
+TEST(InternationalString, EveryMixOfUnitsSurvivesTheRoundTrip) {
+    const char16_t units[] = {u'a', 0x7F, 0x80, 0x7FF, 0x800, 0xD7FF, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFF};
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(units) - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    for (int round = 0; round < 5000; ++round) {
+        std::u16string text;
+        for (std::size_t k = length(random); k > 0; --k) {
+            text.push_back(units[pick(random)]);
+        }
+        std::u16string expected = text;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const bool high = expected[i] >= 0xD800 && expected[i] <= 0xDBFF;
+            const bool low = expected[i] >= 0xDC00 && expected[i] <= 0xDFFF;
+            if (high && i + 1 < expected.size() && expected[i + 1] >= 0xDC00 && expected[i + 1] <= 0xDFFF) {
+                ++i;  // a pair stays as it is
+            } else if (high || low) {
+                expected[i] = 0xFFFD;
+            }
+        }
+        // A fresh buffer is measured before it grows; a roomy one is written in one pass.
+        std::string bytes;
+        appendUtf8(bytes, text);
+        std::string roomy;
+        roomy.reserve(64);
+        appendUtf8(roomy, text);
+        EXPECT_EQ(roomy, bytes);
+        std::u16string back;
+        appendUtf16FromUtf8(back, bytes);
+        ASSERT_EQ(back, expected) << "round " << round;
     }
 }
