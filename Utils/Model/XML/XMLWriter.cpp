@@ -2,30 +2,13 @@
 
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/XML/XMLEscape.h"
 #include "Utils/Model/XML/XMLLog.h"
 #include "Utils/Model/XML/XMLNode.h"
 
 #include <ostream>
 
 namespace {
-
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// Characters that XML 1.0 does not allow anywhere, not even as a reference.
-bool isForbiddenUnit(char16_t unit) {
-    return (unit < 0x20 && unit != 0x09 && unit != 0x0A && unit != 0x0D) || unit == 0xFFFE || unit == 0xFFFF;
-}
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-void appendReference(std::string& out, char32_t codePoint, int digits) {
-    out += "&#x";
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-        out += kHexDigits[(codePoint >> shift) & 0xF];
-    }
-    out += ';';
-}
 
 class DocumentWriter {
 public:
@@ -100,35 +83,7 @@ private:
     void appendUtf8(const InternationalString& text) { ::appendUtf8(m_out, text); }
 
     void appendEscaped(const InternationalString& value, bool forAttribute) {
-        const std::size_t size = value.size();
-        for (std::size_t i = 0; i < size; ++i) {
-            const char16_t unit = value[i];
-            switch (unit) {
-                case u'&': m_out += "&amp;"; continue;
-                case u'<': m_out += "&lt;"; continue;
-                case u'>': m_out += "&gt;"; continue;
-                case u'"':
-                    m_out += forAttribute ? "&quot;" : "\"";
-                    continue;
-                case u'\'':
-                    m_out += forAttribute ? "&apos;" : "'";
-                    continue;
-                default: break;
-            }
-            if (unit >= 32 && unit <= 126) {
-                m_out += static_cast<char>(unit);
-            } else if (isHighSurrogate(unit) && i + 1 < size && isLowSurrogate(value[i + 1])) {
-                const char32_t codePoint =
-                    0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(value[i + 1]) - 0xDC00);
-                appendReference(m_out, codePoint, 6);
-                ++i;
-            } else if (isForbiddenUnit(unit) || isHighSurrogate(unit) || isLowSurrogate(unit)) {
-                ++m_replacedCharacters;
-                appendReference(m_out, 0xFFFD, 4);
-            } else {
-                appendReference(m_out, unit, 4);
-            }
-        }
+        appendXMLEscaped(m_out, value, forAttribute, m_replacedCharacters);
     }
 
     std::string& m_out;
