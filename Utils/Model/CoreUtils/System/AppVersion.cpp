@@ -20,10 +20,10 @@ InternationalString compiledVersion() {
 }  // namespace
 
 AppVersion::AppVersion() {
-    m_entries[3] = compiledVersion();   // FileVersion
-    m_entries[7] = u"ORV";              // OriginalFilename
-    m_entries[9] = u"ORV";              // ProductName
-    m_entries[10] = compiledVersion();  // ProductVersion
+    m_entries[FileVersion] = compiledVersion();
+    m_entries[OriginalFilename] = u"ORV";
+    m_entries[ProductName] = u"ORV";
+    m_entries[ProductVersion] = compiledVersion();
 }
 
 AppVersion::AppVersion(const char16_t* /*filePath*/) {}

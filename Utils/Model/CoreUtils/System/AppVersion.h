@@ -7,6 +7,22 @@
 // The texts of a program's version record.
 class IAppVersion {
 public:
+    // The named entries of a version record, numbered in the alphabetical order of their names.
+    enum ExecutableAttribute {
+        Comments,
+        CompanyName,
+        FileDescription,
+        FileVersion,
+        InternalName,
+        LegalCopyright,
+        LegalTrademarks,
+        OriginalFilename,
+        PrivateBuild,
+        ProductName,
+        ProductVersion,
+        SpecialBuild,
+    };
+
     virtual ~IAppVersion() = default;
     virtual InternationalString getCompanyName() const = 0;
     virtual InternationalString getProductName() const = 0;
@@ -19,20 +35,20 @@ public:
 class AppVersion : public IAppVersion {
 public:
     // The number of named entries of a version record.
-    static constexpr int kEntryCount = 12;
+    static constexpr int kEntryCount = SpecialBuild + 1;
 
     // The main program's record.
     AppVersion();
     // The record of another program file: empty, as no file here has one.
     explicit AppVersion(const char16_t* filePath);
-    // A record with the given entries, indexed by entry number (see getInternalAttributeNameString).
+    // A record with the given entries, indexed by ExecutableAttribute.
     explicit AppVersion(const std::array<InternationalString, kEntryCount>& entries);
 
-    InternationalString getCompanyName() const override { return getVersionAttribute(1); }
-    InternationalString getProductName() const override { return getVersionAttribute(9); }
-    InternationalString getProductVersion() const override { return getVersionAttribute(10); }
+    InternationalString getCompanyName() const override { return getVersionAttribute(CompanyName); }
+    InternationalString getProductName() const override { return getVersionAttribute(ProductName); }
+    InternationalString getProductVersion() const override { return getVersionAttribute(ProductVersion); }
 
-    // The name of entry number 0-11 ("Comments", "CompanyName", ...); null outside.
+    // The name of an entry ("Comments", "CompanyName", ...); null for a number outside 0-11.
     static const char16_t* getInternalAttributeNameString(int entry);
 
 private:

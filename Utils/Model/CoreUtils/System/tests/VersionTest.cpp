@@ -29,11 +29,16 @@ TEST(AppVersionTest, CompiledInRecordOfTheProgramAndEmptyRecordsElsewhere) {
     EXPECT_EQ(other.getCompanyName(), u"");
 
     std::array<InternationalString, AppVersion::kEntryCount> entries;
-    entries[1] = u"Maker";
-    entries[9] = u"Product Name";
+    entries[IAppVersion::CompanyName] = u"Maker";
+    entries[IAppVersion::ProductName] = u"Product Name";
     const AppVersion given(entries);
     EXPECT_EQ(given.getCompanyName(), u"Maker");
     EXPECT_EQ(given.getProductName(), u"Product Name");
     EXPECT_EQ(AppVersion::getInternalAttributeNameString(12), nullptr);
-    EXPECT_EQ(std::u16string(AppVersion::getInternalAttributeNameString(10)), u"ProductVersion");
+    // The numbers callers name: each enumerator gives the entry of its own name.
+    EXPECT_EQ(std::u16string(AppVersion::getInternalAttributeNameString(IAppVersion::Comments)), u"Comments");
+    EXPECT_EQ(std::u16string(AppVersion::getInternalAttributeNameString(IAppVersion::CompanyName)), u"CompanyName");
+    EXPECT_EQ(std::u16string(AppVersion::getInternalAttributeNameString(IAppVersion::ProductName)), u"ProductName");
+    EXPECT_EQ(std::u16string(AppVersion::getInternalAttributeNameString(IAppVersion::ProductVersion)), u"ProductVersion");
+    EXPECT_EQ(std::u16string(AppVersion::getInternalAttributeNameString(IAppVersion::SpecialBuild)), u"SpecialBuild");
 }
