@@ -3,6 +3,7 @@
 // throughputs is printed at the end (CRC-16 / crc32; higher is better).
 
 #include "Utils/Model/Checksums/CRC16Calculator.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -49,31 +50,14 @@ void Crc32Zlib_Anchor(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
-class ThroughputReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto found = run.counters.find("bytes_per_second");
-            if (run.run_type == Run::RT_Iteration && found != run.counters.end()) {
-                m_megabytesPerSecond[run.benchmark_name()] = found->second.value / 1e6;
-            }
-        }
+void printRatio(const orv::bench::RecordingReporter& reporter) {
+    const double crc16 = reporter.counter("Crc16", "bytes_per_second") / 1e6;
+    const double crc32 = reporter.counter("Crc32Zlib_Anchor", "bytes_per_second") / 1e6;
+    if (crc16 > 0 && crc32 > 0) {
+        std::printf("\nCRC-16: %.1f MB/s, zlib crc32: %.1f MB/s, ratio CRC-16 / crc32: %.3f\n", crc16, crc32,
+                    crc16 / crc32);
     }
-
-    void printRatio() const {
-        const auto crc16 = m_megabytesPerSecond.find("Crc16");
-        const auto crc32 = m_megabytesPerSecond.find("Crc32Zlib_Anchor");
-        if (crc16 == m_megabytesPerSecond.end() || crc32 == m_megabytesPerSecond.end() || crc32->second <= 0) {
-            return;
-        }
-        std::printf("\nCRC-16: %.1f MB/s, zlib crc32: %.1f MB/s, ratio CRC-16 / crc32: %.3f\n", crc16->second,
-                    crc32->second, crc16->second / crc32->second);
-    }
-
-private:
-    std::map<std::string, double> m_megabytesPerSecond;
-};
+}
 
 }  // namespace
 
@@ -82,9 +66,9 @@ BENCHMARK(Crc32Zlib_Anchor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    ThroughputReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
+    printRatio(reporter);
     benchmark::Shutdown();
     return 0;
 }

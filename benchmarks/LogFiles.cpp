@@ -4,6 +4,7 @@
 #include "Utils/Model/CoreUtils/LogFiles/ArchivedFileAppender.h"
 #include "Utils/Model/CoreUtils/LogFiles/SimpleLayout.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,19 +71,6 @@ void BM_SpdlogFileLog(benchmark::State& state) {
 BENCHMARK(BM_SpdlogFileLog)->Threads(1)->Threads(8)->UseRealTime();
 #endif
 
-class ThroughputReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto items = run.counters.find("items_per_second");
-            if (items != run.counters.end()) {
-                rates[run.benchmark_name()] = items->second.value;
-            }
-        }
-    }
-    std::map<std::string, double> rates;
-};
 
 }  // namespace
 
@@ -94,14 +82,15 @@ int main(int argc, char** argv) {
     }
     benchFolder() = pattern;
     benchmark::Initialize(&argc, argv);
-    ThroughputReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool any = false;
     for (const char* threads : {"threads:1", "threads:8"}) {
-        const auto orv = reporter.rates.find(std::string("BM_OrvFileLog/real_time/") + threads);
-        const auto anchor = reporter.rates.find(std::string("BM_SpdlogFileLog/real_time/") + threads);
-        if (orv != reporter.rates.end() && anchor != reporter.rates.end() && anchor->second > 0) {
-            std::printf("file log lines per second, ORV / spdlog (%s): %.2f\n", threads, orv->second / anchor->second);
+        const double ratio =
+            orv::bench::ratio(reporter.counter(std::string("BM_OrvFileLog/real_time/") + threads, "items_per_second"),
+                              reporter.counter(std::string("BM_SpdlogFileLog/real_time/") + threads, "items_per_second"));
+        if (ratio > 0) {
+            std::printf("file log lines per second, ORV / spdlog (%s): %.2f\n", threads, ratio);
             any = true;
         }
     }

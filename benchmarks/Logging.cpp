@@ -1,6 +1,7 @@
 // Cost of a log call that the logger's level turns away, against spdlog's should_log
 // check on a logger whose level turns the message away as well.
 #include "Utils/Model/CoreUtils/VLogger.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,28 +56,16 @@ void BM_SpdlogShouldLog(benchmark::State& state) {
 BENCHMARK(BM_SpdlogShouldLog);
 #endif
 
-// Prints the usual table and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto orv = reporter.times.find("BM_OrvDisabledLog");
-    const auto anchor = reporter.times.find("BM_SpdlogShouldLog");
-    if (orv != reporter.times.end() && anchor != reporter.times.end() && anchor->second > 0) {
-        std::printf("disabled log call / spdlog should_log: %.2f\n", orv->second / anchor->second);
+    const double disabledLogRatio = orv::bench::ratio(reporter.seconds("BM_OrvDisabledLog"), reporter.seconds("BM_SpdlogShouldLog"));
+    if (disabledLogRatio > 0) {
+        std::printf("disabled log call / spdlog should_log: %.2f\n", disabledLogRatio);
     } else {
         std::printf("spdlog not available: no ratio\n");
     }

@@ -20,6 +20,7 @@
 #include "Utils/Model/XML/XMLFileWalker.h"
 #include "Utils/Model/XML/XMLNode.h"
 #include "Utils/Model/XML/XMLWriter.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -327,43 +328,25 @@ void WriteXML_Anchor(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(document.bytes.size()));
 }
 
-// Collects the time per iteration of each run and prints the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                                       (run.time_unit == benchmark::kMillisecond   ? 1e6
-                                                        : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                                   : 1.0);
-            }
+// Prints the ratios of the runs the reporter kept.
+void printRatios(const orv::bench::RecordingReporter& reporter) {
+    const auto printRatio = [&reporter](const char* what, const std::string& measured, const std::string& anchor) {
+        const double m = reporter.nanoseconds(measured);
+        const double a = reporter.nanoseconds(anchor);
+        if (m > 0 && a > 0) {
+            std::printf("%-56s %10.3f (%.0f ns / %.0f ns)\n", what, m / a, m, a);
         }
-    }
-    void printRatios() const {
-        std::printf("\n");
-        printRatio("clone of 10,000 objects / boxed deep copy", "Clone", "Clone_Anchor");
-        printRatio("getDifferences / element-wise comparison", "Differences", "Differences_Anchor");
-        printRatio("three-level getParam / unordered_map lookup", "KeyLookup", "KeyLookup_Anchor");
-        printRatio("reader 10,000 children / 1,000 children", "ReadChildren/10000", "ReadChildren/1000");
-        printRatio("XML writing (text writer) / fwrite of the same bytes", "WriteXML", "WriteXML_Anchor");
-        printRatio("XML writing (element tree + XMLWriter) / fwrite", "WriteXML_Nodes", "WriteXML_Anchor");
-        printRatio("  of which the element tree / fwrite", "BuildElements", "WriteXML_Anchor");
-        printRatio("value texts alone (floor of any writer) / fwrite", "ValueTexts", "WriteXML_Anchor");
-    }
-
-private:
-    void printRatio(const char* what, const std::string& measured, const std::string& anchor) const {
-        const auto m = m_nanoseconds.find(measured);
-        const auto a = m_nanoseconds.find(anchor);
-        if (m == m_nanoseconds.end() || a == m_nanoseconds.end() || a->second <= 0) {
-            return;
-        }
-        std::printf("%-56s %10.3f (%.0f ns / %.0f ns)\n", what, m->second / a->second, m->second, a->second);
-    }
-    std::map<std::string, double> m_nanoseconds;
-};
+    };
+    std::printf("\n");
+    printRatio("clone of 10,000 objects / boxed deep copy", "Clone", "Clone_Anchor");
+    printRatio("getDifferences / element-wise comparison", "Differences", "Differences_Anchor");
+    printRatio("three-level getParam / unordered_map lookup", "KeyLookup", "KeyLookup_Anchor");
+    printRatio("reader 10,000 children / 1,000 children", "ReadChildren/10000", "ReadChildren/1000");
+    printRatio("XML writing (text writer) / fwrite of the same bytes", "WriteXML", "WriteXML_Anchor");
+    printRatio("XML writing (element tree + XMLWriter) / fwrite", "WriteXML_Nodes", "WriteXML_Anchor");
+    printRatio("  of which the element tree / fwrite", "BuildElements", "WriteXML_Anchor");
+    printRatio("value texts alone (floor of any writer) / fwrite", "ValueTexts", "WriteXML_Anchor");
+}
 
 }  // namespace
 
@@ -382,9 +365,9 @@ BENCHMARK(WriteXML_Anchor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/TParam.h"
 #include "Utils/Model/VParam/VParamKey.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -280,52 +281,37 @@ void Create_HeapParam_Anchor(benchmark::State& state) {
 
 // Ratios: every benchmark named X_Anchor is the anchor of X (and of X with "Heap" read as
 // "Pooled"); arguments and thread counts are matched by the name's suffix.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
+std::string anchorOf(std::string name) {
+    const std::size_t pooled = name.find("PooledParam");
+    if (pooled != std::string::npos) {
+        name.replace(pooled, 6, "Heap");
+    }
+    if (name.rfind("Notify_IntegerParamSetValue", 0) == 0) {
+        return "Notify_SetValue_Anchor";
+    }
+    const std::size_t slash = name.find('/');
+    if (name.rfind("Notify_SetValue/", 0) == 0) {
+        return "Notify_SetValue_Anchor";
+    }
+    if (slash == std::string::npos) {
+        return name + "_Anchor";
+    }
+    return name.substr(0, slash) + "_Anchor" + name.substr(slash);
+}
+
+void printRatios(const orv::bench::RecordingReporter& reporter) {
+    std::printf("\nRatios to anchors (lower is better):\n");
+    for (const auto& [name, seconds] : reporter.secondsByName()) {
+        if (name.find("_Anchor") != std::string::npos) {
+            continue;
+        }
+        const std::string anchor = anchorOf(name);
+        const double anchorSeconds = reporter.seconds(anchor);
+        if (anchorSeconds > 0) {
+            std::printf("  %-45s %6.2f x  (%s)\n", name.c_str(), seconds / anchorSeconds, anchor.c_str());
         }
     }
-
-    void printRatios() const {
-        std::printf("\nRatios to anchors (lower is better):\n");
-        for (const auto& [name, time] : m_times) {
-            if (name.find("_Anchor") != std::string::npos) {
-                continue;
-            }
-            const std::string anchor = anchorOf(name);
-            const auto found = m_times.find(anchor);
-            if (found != m_times.end() && found->second > 0) {
-                std::printf("  %-45s %6.2f x  (%s)\n", name.c_str(), time / found->second, anchor.c_str());
-            }
-        }
-    }
-
-private:
-    static std::string anchorOf(std::string name) {
-        const std::size_t pooled = name.find("PooledParam");
-        if (pooled != std::string::npos) {
-            name.replace(pooled, 6, "Heap");
-        }
-        if (name.rfind("Notify_IntegerParamSetValue", 0) == 0) {
-            return "Notify_SetValue_Anchor";
-        }
-        const std::size_t slash = name.find('/');
-        if (name.rfind("Notify_SetValue/", 0) == 0) {
-            return "Notify_SetValue_Anchor";
-        }
-        if (slash == std::string::npos) {
-            return name + "_Anchor";
-        }
-        return name.substr(0, slash) + "_Anchor" + name.substr(slash);
-    }
-
-    std::map<std::string, double> m_times;
-};
+}
 
 }  // namespace
 
@@ -346,9 +332,9 @@ BENCHMARK(Create_HeapParam_Anchor)->Threads(1)->Threads(8)->UseRealTime();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

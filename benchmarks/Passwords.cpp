@@ -4,6 +4,7 @@
 // UI thread's critical path only once per attempt, so tens of ms are acceptable.
 
 #include "Utils/Model/Security/PasswordDigest.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,28 +32,17 @@ void Sha256Check_Anchor(benchmark::State& state) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public orv::bench::RecordingReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                m_seconds[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-    }
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double argon = m_seconds["Argon2idCheck"];
-        const double sha = m_seconds["Sha256Check_Anchor"];
+        RecordingReporter::Finalize();
+        const double argon = seconds("Argon2idCheck/min_time:2.000");
+        const double sha = seconds("Sha256Check_Anchor");
         if (argon > 0 && sha > 0) {
             std::printf("Argon2id check: %.1f ms; SHA-256 check: %.4f ms; ratio %.0fx\n", argon * 1e3, sha * 1e3,
                         argon / sha);
         }
     }
-
-private:
-    std::map<std::string, double> m_seconds;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Utils/Model/XML/XMLNode.h"
 #include "Utils/Model/XML/XMLParser.h"
 #include "Utils/Model/XML/XMLWriter.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,9 +112,6 @@ void prepareFiles() {
     tree->saveSettingChanges();
 }
 
-double g_treeSeconds = 0;
-double g_anchorSeconds = 0;
-
 void BM_SettingsTreeLoadAndSave(benchmark::State& state) {
     prepareFiles();
     int round = 0;
@@ -158,21 +156,14 @@ BENCHMARK(BM_AnchorParseAndWriteSameBytes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    class TimeReporter : public benchmark::ConsoleReporter {
-    public:
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& run : runs) {
-                const double seconds = run.GetAdjustedRealTime() / 1e3;  // reported in milliseconds
-                (run.benchmark_name().find("Anchor") != std::string::npos ? g_anchorSeconds : g_treeSeconds) = seconds;
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double treeSeconds = reporter.seconds("BM_SettingsTreeLoadAndSave");
+    const double anchorSeconds = reporter.seconds("BM_AnchorParseAndWriteSameBytes");
     std::printf("\nSettings tree of %d values in two files: load + save %.3f ms, parse + write of the same bytes %.3f ms, "
                 "ratio %.2f\n",
-                2 * GroupsPerFile * SettingsPerGroup, g_treeSeconds * 1e3, g_anchorSeconds * 1e3,
-                g_anchorSeconds > 0 ? g_treeSeconds / g_anchorSeconds : 0.0);
+                2 * GroupsPerFile * SettingsPerGroup, treeSeconds * 1e3, anchorSeconds * 1e3,
+                orv::bench::ratio(treeSeconds, anchorSeconds));
     benchmark::Shutdown();
     SingletonManager::cleanup();
     return 0;

@@ -4,6 +4,7 @@
 // time(8 M) / time(1 M) (linear: at most 9) and read / memcpy for each size (at most 10).
 
 #include "Utils/Model/Streams/RecvStream.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,35 +115,17 @@ void copyBytes(benchmark::State& state) {
 BENCHMARK(readIntegers)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(copyBytes)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean time per iteration of every run for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    // The time of the run whose name begins with prefix ("readIntegers/1048576").
-    double time(const std::string& prefix) const {
-        const auto it = m_seconds.lower_bound(prefix);
-        return it == m_seconds.end() || it->first.compare(0, prefix.size(), prefix) != 0 ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double read1 = reporter.time("readIntegers/1048576/");
-    const double read8 = reporter.time("readIntegers/8388608/");
-    const double copy1 = reporter.time("copyBytes/1048576/");
-    const double copy8 = reporter.time("copyBytes/8388608/");
+    const double read1 = reporter.secondsOfFirstStartingWith("readIntegers/1048576/");
+    const double read8 = reporter.secondsOfFirstStartingWith("readIntegers/8388608/");
+    const double copy1 = reporter.secondsOfFirstStartingWith("copyBytes/1048576/");
+    const double copy8 = reporter.secondsOfFirstStartingWith("copyBytes/8388608/");
     if (read1 > 0 && copy1 > 0 && copy8 > 0) {
         std::printf("memcpy 8M / memcpy 1M = %.2f (the hardware's own scaling)\n", copy8 / copy1);
         std::printf("read 8M / read 1M = %.2f (linear: at most 9)\n", read8 / read1);

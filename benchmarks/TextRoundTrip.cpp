@@ -12,6 +12,7 @@
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
 #include "Utils/Model/VParam/Time/VersionType.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -208,39 +209,24 @@ BENCHMARK(Versions);
 BENCHMARK(Versions_Anchor);
 
 // Prints every benchmark X against X_Anchor at the end of the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        std::printf("\nRatios to std::to_chars/from_chars anchors (lower is better):\n");
-        for (const auto& [name, time] : m_times) {
-            const auto anchor = m_times.find(name + "_Anchor");
-            if (anchor != m_times.end() && anchor->second > 0) {
-                std::printf("  %-12s %7.2f x  (%.1f ns per value)\n", name.c_str(), time / anchor->second,
-                            time / static_cast<double>(kCount));
-            }
+void printRatios(const orv::bench::RecordingReporter& reporter) {
+    std::printf("\nRatios to std::to_chars/from_chars anchors (lower is better):\n");
+    for (const auto& [name, seconds] : reporter.secondsByName()) {
+        const double anchorSeconds = reporter.seconds(name + "_Anchor");
+        if (anchorSeconds > 0) {
+            std::printf("  %-12s %7.2f x  (%.1f ns per value)\n", name.c_str(), seconds / anchorSeconds,
+                        seconds * 1e9 / static_cast<double>(kCount));
         }
     }
-
-private:
-    std::map<std::string, double> m_times;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

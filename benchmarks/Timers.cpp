@@ -7,6 +7,7 @@
 #include "Utils/Model/CoreUtils/SingletonManager.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "Utils/Model/CoreUtils/Timers/TimerManager.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +41,6 @@ std::vector<std::int64_t> spreadDelays(std::size_t count) {
     std::generate(delays.begin(), delays.end(), [&] { return delay(random); });
     return delays;
 }
-
-double g_managerPairsPerSecond = 0;
-double g_anchorPairsPerSecond = 0;
 
 void BM_TimerManagerAddRemovePair(benchmark::State& state) {
     TimerManager::setUseWindowsMessageQueue(false);
@@ -168,31 +166,19 @@ Percentiles measureConditionVariableLatency() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    // Collect the pair rates from the reporter's runs for the ratio below.
-    class RateReporter : public benchmark::ConsoleReporter {
-    public:
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& run : runs) {
-                const auto rate = run.counters.find("pairs/s");
-                if (rate != run.counters.end()) {
-                    (run.benchmark_name().find("Anchor") != std::string::npos ? g_anchorPairsPerSecond
-                                                                               : g_managerPairsPerSecond) =
-                        rate->second.value;
-                }
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     SingletonManager::cleanup();
+    const double managerPairsPerSecond = reporter.counter("BM_TimerManagerAddRemovePair/min_time:1.000", "pairs/s");
+    const double anchorPairsPerSecond = reporter.counter("BM_AnchorMultisetInsertErasePair/min_time:1.000", "pairs/s");
 
     const Percentiles anchor = measureConditionVariableLatency();
     const Percentiles direct = measureManagerLatency(false);
     const Percentiles dispatched = measureManagerLatency(true);
 
     std::printf("\nTimer manager with %d pending timers\n", PendingTimers);
-    std::printf("add/remove pairs: %.0f /s (anchor multiset %.0f /s, ratio %.2f)\n", g_managerPairsPerSecond,
-                g_anchorPairsPerSecond, g_anchorPairsPerSecond > 0 ? g_managerPairsPerSecond / g_anchorPairsPerSecond : 0.0);
+    std::printf("add/remove pairs: %.0f /s (anchor multiset %.0f /s, ratio %.2f)\n", managerPairsPerSecond,
+                anchorPairsPerSecond, orv::bench::ratio(managerPairsPerSecond, anchorPairsPerSecond));
     std::printf("expiry-to-call-back latency, %d samples of %lld ms timers (microseconds):\n", LatencySamples,
                 static_cast<long long>(LatencyDelay.count()));
     std::printf("  condition_variable::wait_until (anchor): p50 %8.1f  p99 %8.1f\n", anchor.p50, anchor.p99);

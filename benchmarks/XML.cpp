@@ -2,6 +2,7 @@
 // same file read the same way. Target: the tree within twice Expat's time.
 
 #include "Utils/Model/XML/XMLParser.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -92,34 +93,18 @@ BENCHMARK(BM_XMLParserTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_XMLParserTreeAndFree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Keeps each benchmark's time per iteration to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& name) const {
-        const auto found = m_seconds.find(name);
-        return found == m_seconds.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    orv::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double expat = reporter.time("BM_ExpatEmptyHandlers/min_time:2.000");
+    const double expat = reporter.seconds("BM_ExpatEmptyHandlers/min_time:2.000");
     if (expat > 0.0) {
         std::printf("Tree / Expat ratio: %.2f (target <= 2.00); with freeing the tree: %.2f\n",
-                    reporter.time("BM_XMLParserTree/min_time:2.000") / expat,
-                    reporter.time("BM_XMLParserTreeAndFree/min_time:2.000") / expat);
+                    reporter.seconds("BM_XMLParserTree/min_time:2.000") / expat,
+                    reporter.seconds("BM_XMLParserTreeAndFree/min_time:2.000") / expat);
     }
     std::error_code error;
     std::filesystem::remove(documentPath(), error);
