@@ -53,6 +53,52 @@ double strtodInCLocale(const std::string& number) {
     return strtod_l(number.c_str(), nullptr, cLocale);
 }
 
+// Appends to number the digits at `at`, then the decimal point and the digits after it when there
+// are digits on either side of it, and moves `at` past what it took. Returns whether any digit
+// was taken.
+template <class IsDigit>
+bool readMantissa(std::u16string_view text, std::u16string_view decimalPoint, IsDigit isDigit, std::size_t& at,
+                  std::string& number) {
+    bool digits = false;
+    while (at < text.size() && isDigit(text[at])) {
+        number += static_cast<char>(text[at++]);
+        digits = true;
+    }
+    if (!decimalPoint.empty() && text.substr(at, decimalPoint.size()) == decimalPoint) {
+        std::size_t after = at + decimalPoint.size();
+        std::string fraction;
+        while (after < text.size() && isDigit(text[after])) {
+            fraction += static_cast<char>(text[after++]);
+        }
+        if (digits || !fraction.empty()) {
+            number += '.';
+            number += fraction;
+            digits = true;
+            at = after;
+        }
+    }
+    return digits;
+}
+
+// Appends to number the exponent at `at` (the letter, an optional sign and decimal digits);
+// a letter without digits after it is not an exponent and appends nothing.
+void appendExponent(std::u16string_view text, std::size_t at, char letter, std::string& number) {
+    if (at + 1 >= text.size() || !isAsciiLetter(text[at], letter)) {
+        return;
+    }
+    std::string exponent(1, letter);
+    std::size_t after = at + 1;
+    if (text[after] == u'-' || text[after] == u'+') {
+        exponent += static_cast<char>(text[after++]);
+    }
+    if (after < text.size() && TextScan::isDecimalDigit(text[after])) {
+        while (after < text.size() && TextScan::isDecimalDigit(text[after])) {
+            exponent += static_cast<char>(text[after++]);
+        }
+        number += exponent;
+    }
+}
+
 // The leading number of a text as strtod reads it, with the given decimal point.
 // Returns false when no character could be converted.
 bool scanDouble(std::u16string_view text, std::u16string_view decimalPoint, double& value) {
@@ -71,45 +117,12 @@ bool scanDouble(std::u16string_view text, std::u16string_view decimalPoint, doub
         value = std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
         return true;
     }
-    const auto atDecimalPoint = [&](std::size_t at) {
-        return !decimalPoint.empty() && text.substr(at, decimalPoint.size()) == decimalPoint;
-    };
     std::string number;
     if (pos + 1 < text.size() && text[pos] == u'0' && isAsciiLetter(text[pos + 1], 'x')) {
         // Hexadecimal form: 0x, hex digits, an optional point and a binary exponent.
         std::size_t at = pos + 2;
-        bool digits = false;
-        while (at < text.size() && isHexDigit(text[at])) {
-            number += static_cast<char>(text[at++]);
-            digits = true;
-        }
-        if (atDecimalPoint(at)) {
-            std::size_t after = at + decimalPoint.size();
-            std::string fraction;
-            while (after < text.size() && isHexDigit(text[after])) {
-                fraction += static_cast<char>(text[after++]);
-            }
-            if (digits || !fraction.empty()) {
-                number += '.';
-                number += fraction;
-                digits = true;
-                at = after;
-            }
-        }
-        if (digits) {
-            if (at + 1 < text.size() && isAsciiLetter(text[at], 'p')) {
-                std::string exponent = "p";
-                std::size_t after = at + 1;
-                if (text[after] == u'-' || text[after] == u'+') {
-                    exponent += static_cast<char>(text[after++]);
-                }
-                if (after < text.size() && TextScan::isDecimalDigit(text[after])) {
-                    while (after < text.size() && TextScan::isDecimalDigit(text[after])) {
-                        exponent += static_cast<char>(text[after++]);
-                    }
-                    number += exponent;
-                }
-            }
+        if (readMantissa(text, decimalPoint, isHexDigit, at, number)) {
+            appendExponent(text, at, 'p', number);
             double magnitude = 0.0;
             const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude,
                                                 std::chars_format::hex);
@@ -123,40 +136,10 @@ bool scanDouble(std::u16string_view text, std::u16string_view decimalPoint, doub
         value = sign * 0.0;
         return true;
     }
-    bool digits = false;
-    while (pos < text.size() && TextScan::isDecimalDigit(text[pos])) {
-        number += static_cast<char>(text[pos++]);
-        digits = true;
-    }
-    if (atDecimalPoint(pos)) {
-        std::size_t after = pos + decimalPoint.size();
-        std::string fraction;
-        while (after < text.size() && TextScan::isDecimalDigit(text[after])) {
-            fraction += static_cast<char>(text[after++]);
-        }
-        if (digits || !fraction.empty()) {
-            number += '.';
-            number += fraction;
-            digits = true;
-            pos = after;
-        }
-    }
-    if (!digits) {
+    if (!readMantissa(text, decimalPoint, TextScan::isDecimalDigit, pos, number)) {
         return false;
     }
-    if (pos + 1 < text.size() && isAsciiLetter(text[pos], 'e')) {
-        std::string exponent = "e";
-        std::size_t after = pos + 1;
-        if (text[after] == u'-' || text[after] == u'+') {
-            exponent += static_cast<char>(text[after++]);
-        }
-        if (after < text.size() && TextScan::isDecimalDigit(text[after])) {
-            while (after < text.size() && TextScan::isDecimalDigit(text[after])) {
-                exponent += static_cast<char>(text[after++]);
-            }
-            number += exponent;
-        }
-    }
+    appendExponent(text, pos, 'e', number);
     double magnitude = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
     if (result.ec == std::errc::result_out_of_range) {
