@@ -72,10 +72,11 @@ std::string toUtf8(std::u16string_view text);
 InternationalString fromUtf8(std::string_view utf8);
 
 // The same conversions appended to a buffer the caller keeps, so hot paths (log lines, parsed
-// XML) reuse its capacity: the buffer grows once, to the converted size, and nothing else is
-// allocated. The replacement rules are those of toUtf8/fromUtf8: a lone surrogate or an
-// ill-formed UTF-8 sequence becomes U+FFFD, a surrogate pair becomes one 4-byte sequence and
-// back.
+// XML) reuse its capacity: the buffer grows at most once and nothing else is allocated.
+// appendUtf8 writes in one pass when the buffer has room for 3 bytes a unit, and measures the
+// text first otherwise; appendUtf16FromUtf8 makes room for one unit a byte and cuts back.
+// The replacement rules are those of toUtf8/fromUtf8: a lone surrogate or an ill-formed UTF-8
+// sequence becomes U+FFFD, a surrogate pair becomes one 4-byte sequence and back.
 void appendUtf8(std::string& out, std::u16string_view text);
 void appendUtf16FromUtf8(std::u16string& out, std::string_view utf8);
 
