@@ -11,11 +11,11 @@
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Time/TimeType.h"
 
-void DataPointVisitor::visitBoolParam(BoolParam& param) { m_data = param.getValue() ? 1.0 : 0.0; }
+void ParamNumberVisitor::visitBoolParam(BoolParam& param) { m_data = param.getValue() ? 1.0 : 0.0; }
 
-void DataPointVisitor::visitDoubleParam(DoubleParam& param) { m_data = param.getValue(); }
+void ParamNumberVisitor::visitDoubleParam(DoubleParam& param) { m_data = param.getValue(); }
 
-void DataPointVisitor::visitIntegerParam(IntegerParam& param) { m_data = param.getValue(); }
+void ParamNumberVisitor::visitIntegerParam(IntegerParam& param) { m_data = param.getValue(); }
 
 void DataPointVisitor::visitVParam(VParam&) { VAssertDoAssertion(u"DataPointVisitor::visitVParam", __LINE__, "false"); }
 
@@ -41,12 +41,6 @@ bool DataToDoubleVisitor::updateData(VParam& param, double& data) {
     data = m_data;
     return m_success;
 }
-
-void DataToDoubleVisitor::visitBoolParam(BoolParam& param) { m_data = param.getValue() ? 1.0 : 0.0; }
-
-void DataToDoubleVisitor::visitDoubleParam(DoubleParam& param) { m_data = param.getValue(); }
-
-void DataToDoubleVisitor::visitIntegerParam(IntegerParam& param) { m_data = param.getValue(); }
 
 void DataToDoubleVisitor::visitVParam(VParam&) {
     VAssertDoAssertion(u"DataToDoubleVisitor::visitVParam", __LINE__, "false");

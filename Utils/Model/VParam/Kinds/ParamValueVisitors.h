@@ -7,20 +7,26 @@
 class DataPoint;
 class TimeType;
 
-// The number a trend sample takes from a parameter: 1.0 or 0.0 for a bool, the value of a
-// double, the integer value of an integer (IP-address, duration, time-of-day and enumeration
-// parameters arrive as integers). Any other kind is a broken precondition and leaves 0.
-class DataPointVisitor : public VParamVisitor {
+// The number of a parameter as trends see it: 1.0 or 0.0 for a bool, the value of a double,
+// the integer value of an integer (IP-address, duration, time-of-day and enumeration
+// parameters arrive as integers). What any other kind means is up to the derived visitor.
+class ParamNumberVisitor : public VParamVisitor {
 public:
-    double getData() const { return m_data; }
-
     void visitBoolParam(BoolParam& param) override;
     void visitDoubleParam(DoubleParam& param) override;
     void visitIntegerParam(IntegerParam& param) override;
-    void visitVParam(VParam& param) override;
 
-private:
+protected:
     double m_data = 0.0;
+};
+
+// The number a trend sample takes from a parameter. Any kind without a number is a broken
+// precondition and leaves 0.
+class DataPointVisitor : public ParamNumberVisitor {
+public:
+    double getData() const { return m_data; }
+
+    void visitVParam(VParam& param) override;
 };
 
 // A trend sample from a parameter that holds a value: its number (raised to 0 when
@@ -30,17 +36,13 @@ DataPoint makeDataPoint(const TimeType& time, VParam& param, std::uint16_t point
 
 // Reads a parameter's value as a double for trend events. Kinds it cannot convert, and
 // exceptions of the system thrown while reading, give false.
-class DataToDoubleVisitor : public VParamVisitor {
+class DataToDoubleVisitor : public ParamNumberVisitor {
 public:
     bool updateData(VParam& param, double& data);
 
-    void visitBoolParam(BoolParam& param) override;
-    void visitDoubleParam(DoubleParam& param) override;
-    void visitIntegerParam(IntegerParam& param) override;
     void visitVParam(VParam& param) override;
 
 private:
-    double m_data = 0.0;
     bool m_success = false;
 };
 
