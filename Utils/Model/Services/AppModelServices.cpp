@@ -28,6 +28,7 @@ ModelFramework& requireModelFrameworkReference(const char16_t* function, int lin
 void AppModelServices::setModelFramework(ModelFramework& framework) { s_modelFramework = &framework; }
 void AppModelServices::clearModelFramework() { s_modelFramework = nullptr; }
 bool AppModelServices::isModelFrameworkPresent() { return s_modelFramework.load() != nullptr; }
+ModelFramework* AppModelServices::getModelFrameworkPtr() { return s_modelFramework.load(); }
 
 Win32Registry& AppModelServices::getRegistry() {
     return requireModelFrameworkReference(u"AppModelServices::getRegistry", __LINE__).getRegistry();

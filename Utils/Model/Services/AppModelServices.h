@@ -16,6 +16,8 @@ public:
     static void setModelFramework(ModelFramework& framework);
     static void clearModelFramework();
     static bool isModelFrameworkPresent();
+    // The installed framework, or null when none (no report: callers fall back).
+    static ModelFramework* getModelFrameworkPtr();
 
     // These need a model framework: without one the broken precondition is reported; the
     // reference-returning ones then raise ServiceUnavailableException, the others answer
