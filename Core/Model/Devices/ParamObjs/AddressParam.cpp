@@ -2,6 +2,7 @@
 
 #include "Core/Model/Devices/ParamObjs/AddressText.h"
 #include "Core/Model/Devices/ParamObjs/SiteAddressManager.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 
 AddressParam::AddressParam(const AddressParamInfo& info, int baseLevel)
     : BaseAddressParam(info), m_baseLevel(static_cast<std::int8_t>(baseLevel)) {}
@@ -12,15 +13,15 @@ AddressParam::AddressParam(const AddressParamInfo& info, const AddressType& addr
 std::unique_ptr<VParam> AddressParam::clone() const { return std::make_unique<AddressParam>(*this); }
 
 bool AddressParam::operator==(const VParam& other) const {
-    return m_address == dynamic_cast<const BaseAddressParam&>(other).getAddress();
+    return m_address == sameKindCastRef<BaseAddressParam>(*this, other).getAddress();
 }
 
 bool AddressParam::operator<(const VParam& other) const {
-    return m_address < dynamic_cast<const BaseAddressParam&>(other).getAddress();
+    return m_address < sameKindCastRef<BaseAddressParam>(*this, other).getAddress();
 }
 
 bool AddressParam::assign(const VParam& source, bool notify) {
-    const auto* other = dynamic_cast<const AddressParam*>(&source);
+    const auto* other = sameKindCast<AddressParam>(*this, source);
     if (other == nullptr || m_address == other->m_address) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "Utils/Model/VParam/Enum/EnumParamInfo.h"
 #include "Utils/Model/VParam/Enum/StringMapper.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 EnumParam::EnumParam(const EnumParamInfo& info, std::int32_t value) : IntegerParam(info, value) {}
@@ -24,7 +25,7 @@ InternationalString EnumParam::toString() const { return isEmpty() ? Internation
 
 std::unique_ptr<VParam> EnumParam::clone() const { return std::make_unique<EnumParam>(*this); }
 
-bool EnumParam::operator<(const VParam& other) const { return *this < dynamic_cast<const EnumParam&>(other); }
+bool EnumParam::operator<(const VParam& other) const { return *this < sameKindCastRef<EnumParam>(*this, other); }
 
 bool EnumParam::operator<(const EnumParam& rhs) const {
     if (enumInfo().isSortedByIndex()) {

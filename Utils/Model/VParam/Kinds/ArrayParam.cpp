@@ -9,6 +9,7 @@
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 
 ArrayParam::ArrayParam(const ArrayParamInfo& info, std::int32_t initialSize) : m_pInfo(&info) {
     try {
@@ -113,7 +114,7 @@ InternationalString ArrayParam::toString() const {
 }
 
 bool ArrayParam::operator==(const AbstractParam& other) const {
-    const ArrayParam& rhs = dynamic_cast<const ArrayParam&>(other);
+    const ArrayParam& rhs = sameKindCastRef<ArrayParam>(*this, other);
     if (rhs.getId() != getId() || rhs.m_elements.size() != m_elements.size()) {
         return false;
     }
@@ -333,7 +334,7 @@ void ArrayParam::addParameters(ElementList& elements, bool checkIds) {
 ArrayParam::ElementList ArrayParam::removeAllParameters() { return std::exchange(m_elements, {}); }
 
 VParamKeyList ArrayParam::getDifferences(const AbstractParam& other) const {
-    const auto* rhs = dynamic_cast<const ArrayParam*>(&other);
+    const auto* rhs = sameKindCast<ArrayParam>(*this, other);
     if (rhs == this || rhs == nullptr || rhs->getId() != getId()) {
         return {};
     }
@@ -434,7 +435,7 @@ VParamKeyList ArrayParam::assignParameterData(const AbstractParam& source, const
     if (&source == this || (keys != nullptr && keys->empty())) {
         return {};
     }
-    const auto* rhs = dynamic_cast<const ArrayParam*>(&source);
+    const auto* rhs = sameKindCast<ArrayParam>(*this, source);
     if (rhs == nullptr || rhs->getId() != getId()) {
         VAssertDoAssertion(u"ArrayParam::assignParameterData", __LINE__, "false");
         return {};

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 namespace {
@@ -183,18 +184,18 @@ InternationalString BitVectorParam::toString() const {
 std::unique_ptr<VParam> BitVectorParam::clone() const { return std::make_unique<BitVectorParam>(*this); }
 
 bool BitVectorParam::operator==(const VParam& other) const {
-    const auto* rhs = dynamic_cast<const BitVectorParam*>(&other);
+    const auto* rhs = sameKindCast<BitVectorParam>(*this, other);
     return rhs != nullptr && m_bits == rhs->m_bits;
 }
 
 bool BitVectorParam::operator<(const VParam& other) const {
-    const auto& rhs = dynamic_cast<const BitVectorParam&>(other);
+    const auto& rhs = sameKindCastRef<BitVectorParam>(*this, other);
     // A clear bit orders first; a prefix orders first.
     return std::lexicographical_compare(m_bits.begin(), m_bits.end(), rhs.m_bits.begin(), rhs.m_bits.end());
 }
 
 bool BitVectorParam::assign(const VParam& source, bool notify) {
-    const auto* rhs = dynamic_cast<const BitVectorParam*>(&source);
+    const auto* rhs = sameKindCast<BitVectorParam>(*this, source);
     if (rhs == nullptr || *this == *rhs) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 DoubleParam::DoubleParam(const DoubleParamInfo& info, double value) : TEParam<double>(info, value) {
@@ -41,7 +42,7 @@ InternationalString DoubleParam::toString() const { return getFormatter().toStri
 std::unique_ptr<VParam> DoubleParam::clone() const { return std::make_unique<DoubleParam>(*this); }
 
 bool DoubleParam::operator==(const VParam& other) const {
-    const auto* rhs = dynamic_cast<const DoubleParam*>(&other);
+    const auto* rhs = sameKindCast<DoubleParam>(*this, other);
     return rhs != nullptr && *this == *rhs;
 }
 

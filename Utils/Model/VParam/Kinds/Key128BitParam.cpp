@@ -5,6 +5,7 @@
 
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 Key128BitParam::Key128BitParam(const VParamInfo& info) : RawBufferParam(info) {}
@@ -38,14 +39,14 @@ void Key128BitParam::setSourceData(const unsigned char* data, std::size_t length
 std::unique_ptr<VParam> Key128BitParam::clone() const { return std::make_unique<Key128BitParam>(*this); }
 
 bool Key128BitParam::operator==(const VParam& other) const {
-    if (dynamic_cast<const Key128BitParam*>(&other) == nullptr) {
+    if (sameKindCast<Key128BitParam>(*this, other) == nullptr) {
         VAssertDoAssertion(u"Key128BitParam::operator ==", __LINE__, "NULL != pRhs");
     }
     return RawBufferParam::operator==(other);
 }
 
 bool Key128BitParam::operator<(const VParam& other) const {
-    if (dynamic_cast<const Key128BitParam*>(&other) == nullptr) {
+    if (sameKindCast<Key128BitParam>(*this, other) == nullptr) {
         VAssertDoAssertion(u"Key128BitParam::operator <", __LINE__, "NULL != pOtherKey");
     }
     return RawBufferParam::operator<(other);

@@ -6,6 +6,7 @@
 #include "Utils/Model/Checksums/AESString.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::unique_ptr<VParam> RawBufferParam::clone() const { return std::make_unique<
 const char16_t* RawBufferParam::reportName(const char16_t* operation) const { return operation; }
 
 bool RawBufferParam::operator==(const VParam& other) const {
-    const auto* pRhs = dynamic_cast<const RawBufferParam*>(&other);
+    const auto* pRhs = sameKindCast<RawBufferParam>(*this, other);
     if (pRhs == nullptr) {
         VAssertDoAssertion(reportName(u"RawBufferParam::operator =="), __LINE__, "NULL != pRhs");
         return false;
@@ -66,7 +67,7 @@ bool RawBufferParam::operator==(const VParam& other) const {
 }
 
 bool RawBufferParam::operator<(const VParam& other) const {
-    const auto* pOtherKey = dynamic_cast<const RawBufferParam*>(&other);
+    const auto* pOtherKey = sameKindCast<RawBufferParam>(*this, other);
     if (pOtherKey == nullptr) {
         VAssertDoAssertion(reportName(u"RawBufferParam::operator <"), __LINE__, "NULL != pOtherKey");
         return false;
@@ -77,7 +78,7 @@ bool RawBufferParam::operator<(const VParam& other) const {
 }
 
 bool RawBufferParam::assign(const VParam& source, bool notify) {
-    const auto* pOtherKey = dynamic_cast<const RawBufferParam*>(&source);
+    const auto* pOtherKey = sameKindCast<RawBufferParam>(*this, source);
     if (pOtherKey == nullptr) {
         VAssertDoAssertion(u"RawBufferParam::assign", __LINE__, "NULL != pOtherKey");
         return false;

@@ -8,6 +8,7 @@
 #include "Utils/Model/VParam/Kinds/RegexStringParamInfo.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 namespace {
@@ -104,7 +105,7 @@ InternationalString StringParam::toString() const { return m_pHolder->getValue()
 
 std::unique_ptr<VParam> StringParam::clone() const { return std::make_unique<StringParam>(*this); }
 
-bool StringParam::operator<(const VParam& other) const { return *this < dynamic_cast<const StringParam&>(other); }
+bool StringParam::operator<(const VParam& other) const { return *this < sameKindCastRef<StringParam>(*this, other); }
 
 bool StringParam::operator<(const StringParam& other) const {
     // char16_t compares as unsigned 16-bit; a prefix orders first.

@@ -5,6 +5,7 @@
 
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Kinds/UnsignedIntegerParam.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
@@ -68,7 +69,7 @@ void VersionAndBuildParam::setBuild(std::uint32_t build, bool notify) {
 }
 
 bool VersionAndBuildParam::operator==(const VParam& other) const {
-    const auto* rhs = dynamic_cast<const VersionAndBuildParam*>(&other);
+    const auto* rhs = sameKindCast<VersionAndBuildParam>(*this, other);
     return rhs != nullptr && *this == *rhs;
 }
 
@@ -77,7 +78,7 @@ bool VersionAndBuildParam::operator==(const VersionAndBuildParam& other) const {
 }
 
 bool VersionAndBuildParam::operator<(const VParam& other) const {
-    return *this < dynamic_cast<const VersionAndBuildParam&>(other);
+    return *this < sameKindCastRef<VersionAndBuildParam>(*this, other);
 }
 
 bool VersionAndBuildParam::operator<(const VersionAndBuildParam& other) const {
@@ -89,7 +90,7 @@ bool VersionAndBuildParam::operator<(const VersionAndBuildParam& other) const {
 
 bool VersionAndBuildParam::assign(const VParam& source, bool notify) {
     bool changed = VersionParam::assign(source, false);
-    const auto* rhs = dynamic_cast<const VersionAndBuildParam*>(&source);
+    const auto* rhs = sameKindCast<VersionAndBuildParam>(*this, source);
     if (rhs != nullptr && rhs->m_build != m_build) {
         m_build = rhs->m_build;
         changed = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/TParam.h"
 
 // A typed parameter whose value is an object that knows its own emptiness (a version, a
@@ -11,14 +12,14 @@ public:
     using VParam::operator==;
     // Raises std::bad_cast when `other` is of another type.
     bool operator==(const VParam& other) const override {
-        return this->getValue() == dynamic_cast<const TObjParam&>(other).getValue();
+        return this->getValue() == sameKindCastRef<TObjParam>(*this, other).getValue();
     }
     // Exact matches for two parameters of this kind, so that comparing them never has to
     // choose between the value conversion and the parameter comparison.
     bool operator==(const TObjParam& other) const { return this->getValue() == other.getValue(); }
     bool operator==(const T& value) const { return this->getValue() == value; }
     bool operator<(const VParam& other) const override {
-        return this->getValue() < dynamic_cast<const TObjParam&>(other).getValue();
+        return this->getValue() < sameKindCastRef<TObjParam>(*this, other).getValue();
     }
     bool operator<(const TObjParam& other) const { return this->getValue() < other.getValue(); }
     // Against a plain value, by the value's own order.
