@@ -21,7 +21,8 @@ public:
             }
             Recorded& recorded = m_runs[run.benchmark_name()];
             // In seconds whatever unit the table uses, so runs of different units compare.
-            recorded.seconds = run.iterations == 0 ? 0.0 : run.real_accumulated_time / static_cast<double>(run.iterations);
+            recorded.seconds =
+                run.iterations == 0 ? 0.0 : run.real_accumulated_time / static_cast<double>(run.iterations);
             for (const auto& [counterName, counter] : run.counters) {
                 recorded.counters[counterName] = counter.value;
             }
@@ -39,8 +40,9 @@ public:
     // Seconds per iteration of the first run, by name, whose name begins with prefix; 0 when none.
     double secondsOfFirstStartingWith(const std::string& prefix) const {
         const auto found = m_runs.lower_bound(prefix);
-        return found == m_runs.end() || found->first.compare(0, prefix.size(), prefix) != 0 ? 0.0
-                                                                                           : found->second.seconds;
+        return found == m_runs.end() || found->first.compare(0, prefix.size(), prefix) != 0
+                   ? 0.0
+                   : found->second.seconds;
     }
 
     // The value of a counter ("bytes_per_second", "items_per_second") of the run named name; 0 when
@@ -72,6 +74,20 @@ private:
 };
 
 // measured / anchor, or 0 when either did not run (a ratio of 0 is never a real result).
-inline double ratio(double measured, double anchor) { return measured > 0 && anchor > 0 ? measured / anchor : 0.0; }
+inline double ratio(double measured, double anchor) {
+    return measured > 0 && anchor > 0 ? measured / anchor : 0.0;
+}
+
+// The main of a benchmark here: runs the benchmarks the command line selects, then hands what
+// was recorded to report (which prints the ratios) before the library shuts down.
+template <class Report>
+int runAndReport(int argc, char** argv, Report&& report) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(static_cast<const RecordingReporter&>(reporter));
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace orv::bench

@@ -64,11 +64,4 @@ void printRatio(const orv::bench::RecordingReporter& reporter) {
 BENCHMARK(Crc16)->Unit(benchmark::kMillisecond);
 BENCHMARK(Crc32Zlib_Anchor)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatio); }

@@ -71,6 +71,21 @@ void BM_SpdlogFileLog(benchmark::State& state) {
 BENCHMARK(BM_SpdlogFileLog)->Threads(1)->Threads(8)->UseRealTime();
 #endif
 
+void printRatios(const orv::bench::RecordingReporter& reporter) {
+    bool any = false;
+    for (const char* threads : {"threads:1", "threads:8"}) {
+        const double fileLogRatio = orv::bench::ratio(
+            reporter.counter(std::string("BM_OrvFileLog/real_time/") + threads, "items_per_second"),
+            reporter.counter(std::string("BM_SpdlogFileLog/real_time/") + threads, "items_per_second"));
+        if (fileLogRatio > 0) {
+            std::printf("file log lines per second, ORV / spdlog (%s): %.2f\n", threads, fileLogRatio);
+            any = true;
+        }
+    }
+    if (!any) {
+        std::printf("spdlog not available: no ratio\n");
+    }
+}
 
 }  // namespace
 
@@ -81,24 +96,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchFolder() = pattern;
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    bool any = false;
-    for (const char* threads : {"threads:1", "threads:8"}) {
-        const double ratio =
-            orv::bench::ratio(reporter.counter(std::string("BM_OrvFileLog/real_time/") + threads, "items_per_second"),
-                              reporter.counter(std::string("BM_SpdlogFileLog/real_time/") + threads, "items_per_second"));
-        if (ratio > 0) {
-            std::printf("file log lines per second, ORV / spdlog (%s): %.2f\n", threads, ratio);
-            any = true;
-        }
-    }
-    if (!any) {
-        std::printf("spdlog not available: no ratio\n");
-    }
-    benchmark::Shutdown();
+    const int result = orv::bench::runAndReport(argc, argv, printRatios);
     std::error_code ignored;
     std::filesystem::remove_all(benchFolder(), ignored);
-    return 0;
+    return result;
 }

@@ -56,19 +56,16 @@ void BM_SpdlogShouldLog(benchmark::State& state) {
 BENCHMARK(BM_SpdlogShouldLog);
 #endif
 
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double disabledLogRatio = orv::bench::ratio(reporter.seconds("BM_OrvDisabledLog"), reporter.seconds("BM_SpdlogShouldLog"));
+void printRatio(const orv::bench::RecordingReporter& reporter) {
+    const double disabledLogRatio =
+        orv::bench::ratio(reporter.seconds("BM_OrvDisabledLog"), reporter.seconds("BM_SpdlogShouldLog"));
     if (disabledLogRatio > 0) {
         std::printf("disabled log call / spdlog should_log: %.2f\n", disabledLogRatio);
     } else {
         std::printf("spdlog not available: no ratio\n");
     }
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatio); }

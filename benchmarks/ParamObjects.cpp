@@ -330,7 +330,8 @@ void WriteXML_Anchor(benchmark::State& state) {
 
 // Prints the ratios of the runs the reporter kept.
 void printRatios(const orv::bench::RecordingReporter& reporter) {
-    const auto printRatio = [&reporter](const char* what, const std::string& measured, const std::string& anchor) {
+    const auto printRatio = [&reporter](const char* what, const std::string& measured,
+                                        const std::string& anchor) {
         const double m = reporter.nanoseconds(measured);
         const double a = reporter.nanoseconds(anchor);
         if (m > 0 && a > 0) {
@@ -363,11 +364,4 @@ BENCHMARK(BuildElements)->Unit(benchmark::kMillisecond);
 BENCHMARK(ValueTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteXML_Anchor)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatios); }

@@ -330,11 +330,4 @@ BENCHMARK(Create_HeapParam)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(Create_PooledParam)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(Create_HeapParam_Anchor)->Threads(1)->Threads(8)->UseRealTime();
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatios); }

@@ -32,28 +32,18 @@ void Sha256Check_Anchor(benchmark::State& state) {
     }
 }
 
-class RatioReporter : public orv::bench::RecordingReporter {
-public:
-    void Finalize() override {
-        RecordingReporter::Finalize();
-        const double argon = seconds("Argon2idCheck/min_time:2.000");
-        const double sha = seconds("Sha256Check_Anchor");
-        if (argon > 0 && sha > 0) {
-            std::printf("Argon2id check: %.1f ms; SHA-256 check: %.4f ms; ratio %.0fx\n", argon * 1e3, sha * 1e3,
-                        argon / sha);
-        }
+void printRatio(const orv::bench::RecordingReporter& reporter) {
+    const double argon = reporter.seconds("Argon2idCheck/min_time:2.000");
+    const double sha = reporter.seconds("Sha256Check_Anchor");
+    if (argon > 0 && sha > 0) {
+        std::printf("Argon2id check: %.1f ms; SHA-256 check: %.4f ms; ratio %.0fx\n", argon * 1e3, sha * 1e3,
+                    argon / sha);
     }
-};
+}
 
 }  // namespace
 
 BENCHMARK(Argon2idCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Sha256Check_Anchor)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatio); }

@@ -152,19 +152,19 @@ void BM_AnchorParseAndWriteSameBytes(benchmark::State& state) {
 BENCHMARK(BM_SettingsTreeLoadAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnchorParseAndWriteSameBytes)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+void printRatio(const orv::bench::RecordingReporter& reporter) {
     const double treeSeconds = reporter.seconds("BM_SettingsTreeLoadAndSave");
     const double anchorSeconds = reporter.seconds("BM_AnchorParseAndWriteSameBytes");
     std::printf("\nSettings tree of %d values in two files: load + save %.3f ms, parse + write of the same bytes %.3f ms, "
                 "ratio %.2f\n",
                 2 * GroupsPerFile * SettingsPerGroup, treeSeconds * 1e3, anchorSeconds * 1e3,
                 orv::bench::ratio(treeSeconds, anchorSeconds));
-    benchmark::Shutdown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int result = orv::bench::runAndReport(argc, argv, printRatio);
     SingletonManager::cleanup();
-    return 0;
+    return result;
 }

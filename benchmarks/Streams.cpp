@@ -116,12 +116,7 @@ BENCHMARK(readIntegers)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchm
 BENCHMARK(copyBytes)->Arg(1 << 20)->Arg(8 << 20)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+void printRatios(const orv::bench::RecordingReporter& reporter) {
     const double read1 = reporter.secondsOfFirstStartingWith("readIntegers/1048576/");
     const double read8 = reporter.secondsOfFirstStartingWith("readIntegers/8388608/");
     const double copy1 = reporter.secondsOfFirstStartingWith("copyBytes/1048576/");
@@ -132,6 +127,8 @@ int main(int argc, char** argv) {
         std::printf("read 1M / memcpy 1M = %.2f, read 8M / memcpy 8M = %.2f (at most 10)\n", read1 / copy1,
                     read8 / copy8);
     }
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatios); }

@@ -162,15 +162,14 @@ Percentiles measureConditionVariableLatency() {
     return percentiles(latencies);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+// After the add/remove runs (their timer manager is cleaned up first): the expiry latencies,
+// then the whole report.
+void measureLatenciesAndPrint(const orv::bench::RecordingReporter& reporter) {
     SingletonManager::cleanup();
-    const double managerPairsPerSecond = reporter.counter("BM_TimerManagerAddRemovePair/min_time:1.000", "pairs/s");
-    const double anchorPairsPerSecond = reporter.counter("BM_AnchorMultisetInsertErasePair/min_time:1.000", "pairs/s");
+    const double managerPairsPerSecond =
+        reporter.counter("BM_TimerManagerAddRemovePair/min_time:1.000", "pairs/s");
+    const double anchorPairsPerSecond =
+        reporter.counter("BM_AnchorMultisetInsertErasePair/min_time:1.000", "pairs/s");
 
     const Percentiles anchor = measureConditionVariableLatency();
     const Percentiles direct = measureManagerLatency(false);
@@ -186,6 +185,8 @@ int main(int argc, char** argv) {
                 direct.p99, direct.p50 / anchor.p50, direct.p99 / anchor.p99);
     std::printf("  call-back through the dispatcher:        p50 %8.1f  p99 %8.1f  (ratio p50 %.2f, p99 %.2f)\n",
                 dispatched.p50, dispatched.p99, dispatched.p50 / anchor.p50, dispatched.p99 / anchor.p99);
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, measureLatenciesAndPrint); }

@@ -92,14 +92,7 @@ BENCHMARK(BM_ExpatEmptyHandlers)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_XMLParserTree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_XMLParserTreeAndFree)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration to print the ratios at the end.
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    orv::bench::RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+void printRatioAndRemoveDocument(const orv::bench::RecordingReporter& reporter) {
     const double expat = reporter.seconds("BM_ExpatEmptyHandlers/min_time:2.000");
     if (expat > 0.0) {
         std::printf("Tree / Expat ratio: %.2f (target <= 2.00); with freeing the tree: %.2f\n",
@@ -108,6 +101,8 @@ int main(int argc, char** argv) {
     }
     std::error_code error;
     std::filesystem::remove(documentPath(), error);
-    benchmark::Shutdown();
-    return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatioAndRemoveDocument); }
