@@ -1,18 +1,11 @@
 #include "Core/Model/Devices/ParamObjs/AddressException.h"
 #include "Core/Model/Devices/ParamObjs/AddressParam.h"
 #include "Core/Model/Devices/ParamObjs/SiteAddressManager.h"
+#include "Core/Model/Devices/ParamObjs/tests/MakeAddress.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AddressType make(const std::vector<std::uint32_t>& values) {
-    AddressType address;
-    for (std::uint32_t value : values) {
-        address.append(value);
-    }
-    return address;
-}
 
 struct CountingListener : VParamListener {
     void paramChanged(VParam&) override { ++calls; }
@@ -21,7 +14,7 @@ struct CountingListener : VParamListener {
 
 TEST(AddressParamTest, DisplayTextOfTheWholeAddressWithAndWithoutSite) {
     const AddressParamInfo info(40, 0, 0, u"Address", false, false);
-    AddressType address = make({1, 2, 3, 4, 5, 6});
+    AddressType address = makeAddress({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(AddressParam::stringFromAddressType(address, false), u"G2.P3.4.005.06");
     const std::uint32_t site = SiteAddressManager::getReference().allocateIdForAbbrev(u"NW1");
     address.setSiteAddress(static_cast<std::uint16_t>(site));
@@ -33,7 +26,7 @@ TEST(AddressParamTest, DisplayTextOfTheWholeAddressWithAndWithoutSite) {
     siteOnly.setSiteAddress(static_cast<std::uint16_t>(site));
     EXPECT_EQ(AddressParam::stringFromAddressType(siteOnly, true), u"NW1");
     EXPECT_EQ(AddressParam::stringFromAddressType(siteOnly, false), u"");
-    EXPECT_EQ(AddressParam::stringFromAddressType(make({1, 2, 3, 4, 7, 3}), false), u"G2.P3.4.007.03");
+    EXPECT_EQ(AddressParam::stringFromAddressType(makeAddress({1, 2, 3, 4, 7, 3}), false), u"G2.P3.4.007.03");
 
     const AddressType read = AddressParam::addressTypeFromString(u"nw1.G2.P3.4.5.6", 4, true);
     EXPECT_EQ(read.getSiteAddress(), site);
@@ -59,8 +52,8 @@ TEST(AddressParamTest, ParsingSkipsItemsWithoutDigitsAndToldListenersOnce) {
 
 TEST(AddressParamTest, AssignComparesRelativelyAndBaseLevelChangesAreQuiet) {
     const AddressParamInfo info(40, 0, 0, u"Address", false, false);
-    AddressParam target(info, make({1, 2, 3}), 0);
-    AddressType noNetwork = make({9, 2, 3});
+    AddressParam target(info, makeAddress({1, 2, 3}), 0);
+    AddressType noNetwork = makeAddress({9, 2, 3});
     noNetwork.clipMax(AddressType::GroupAddressField);
     const AddressParam source(info, noNetwork, 0);
     EXPECT_FALSE(target.assign(source, true));
@@ -68,21 +61,21 @@ TEST(AddressParamTest, AssignComparesRelativelyAndBaseLevelChangesAreQuiet) {
     EXPECT_TRUE(target.updateBaseLevel(2));
     EXPECT_TRUE(target.clear());
     EXPECT_FALSE(target.clear());
-    EXPECT_TRUE(target.updateAddress(make({1})));
-    EXPECT_FALSE(target.updateAddress(make({1})));
+    EXPECT_TRUE(target.updateAddress(makeAddress({1})));
+    EXPECT_FALSE(target.updateAddress(makeAddress({1})));
 }
 
 TEST(AddressParamTest, RelativeTextAndBuildingFromAContainer) {
     const AddressParamInfo info(40, 0, 0, u"Address", false, false, 3);
-    const AddressType container = make({1, 2, 3});
-    AddressParam param(info, make({1, 2, 3, 4, 5}), 3);
+    const AddressType container = makeAddress({1, 2, 3});
+    AddressParam param(info, makeAddress({1, 2, 3, 4, 5}), 3);
     EXPECT_EQ(param.relativeAddressToString(container), u"4.005");
     EXPECT_TRUE(param.relativeAddressFromString(container, u"6.7"));
     EXPECT_EQ(param.getSubNodeAddress(), 6);
     EXPECT_EQ(param.getDeviceAddress(), 7u);
 
-    AddressParam element(info, make({0, 0, 0, 8, 9}), 3);
-    element.setBaseAddr(make({1, 2, 3}));
+    AddressParam element(info, makeAddress({0, 0, 0, 8, 9}), 3);
+    element.setBaseAddr(makeAddress({1, 2, 3}));
     EXPECT_EQ(element.getAddressRef().getNodeAddress(), 3);
     EXPECT_EQ(element.getAddressRef().getSubNodeAddress(), 8);
     EXPECT_EQ(element.getAddressRef().getDeviceAddress(), 9u);

@@ -2,6 +2,7 @@
 #include "Core/Model/Devices/ParamObjs/AddressText.h"
 #include "Core/Model/Devices/ParamObjs/AddressType.h"
 #include "Core/Model/Devices/ParamObjs/SiteAddressManager.h"
+#include "Core/Model/Devices/ParamObjs/tests/MakeAddress.h"
 
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Levels from the network down, e.g. make({1, 2, 3}) is network 1, group 2, node 3.
-AddressType make(const std::vector<std::uint32_t>& values) {
-    AddressType address;
-    for (std::uint32_t value : values) {
-        address.append(value);
-    }
-    return address;
-}
 
 std::string messageOf(const BaseException& exception) { return InternationalString(exception.getMessage()).toUtf8(); }
 
@@ -58,7 +50,7 @@ TEST(AddressTypeTest, AClearedAddressIsEmptyAndAppendingFillsTheLevelsFromTheTop
 }
 
 TEST(AddressTypeTest, AByteLevelOf256IsRefusedAndChangesNothing) {
-    AddressType address = make({1, 2});
+    AddressType address = makeAddress({1, 2});
     const AddressType before = address;
     EXPECT_THROW(address.setNodeAddress(256), InvalidAddressException);
     EXPECT_TRUE(address.isIdentical(before));
@@ -71,8 +63,8 @@ TEST(AddressTypeTest, AByteLevelOf256IsRefusedAndChangesNothing) {
 }
 
 TEST(AddressTypeTest, EqualityIgnoresLevelsAboveTheShorterAddress) {
-    AddressType a = make({1, 2, 3});
-    AddressType b = make({9, 2, 3});
+    AddressType a = makeAddress({1, 2, 3});
+    AddressType b = makeAddress({9, 2, 3});
     EXPECT_FALSE(a.isIdentical(b));
     EXPECT_FALSE(a == b);
     AddressType noNetwork = b;
@@ -82,26 +74,26 @@ TEST(AddressTypeTest, EqualityIgnoresLevelsAboveTheShorterAddress) {
 }
 
 TEST(AddressTypeTest, ContainersSortBeforeTheirElementsAndSitesComparedSigned) {
-    const AddressType container = make({1, 0, 2});
-    const AddressType device = make({1, 0, 2, 0, 5});
+    const AddressType container = makeAddress({1, 0, 2});
+    const AddressType device = makeAddress({1, 0, 2, 0, 5});
     EXPECT_TRUE(container < device);
     EXPECT_FALSE(device < container);
     EXPECT_TRUE(container.contains(device));
     EXPECT_FALSE(device.contains(container));
     EXPECT_EQ(container.getMinMatchLevel(device), 3);
-    EXPECT_EQ(make({1, 0, 7}).getMinMatchLevel(device), 4) << "they part at the node";
-    EXPECT_EQ(make({1, 1, 2}).getMinMatchLevel(device), 5);
+    EXPECT_EQ(makeAddress({1, 0, 7}).getMinMatchLevel(device), 4) << "they part at the node";
+    EXPECT_EQ(makeAddress({1, 1, 2}).getMinMatchLevel(device), 5);
 
-    AddressType high = make({1});
+    AddressType high = makeAddress({1});
     high.setSiteAddress(40000);
-    AddressType low = make({1});
+    AddressType low = makeAddress({1});
     low.setSiteAddress(1);
     EXPECT_TRUE(high < low);
     EXPECT_EQ(high.getMinMatchLevel(low), -1);
 }
 
 TEST(AddressTypeTest, ClippingAndCuttingLevels) {
-    AddressType address = make({1, 2, 3, 4, 5});
+    AddressType address = makeAddress({1, 2, 3, 4, 5});
     AddressType cut = address.getAddressToLevel(3);
     EXPECT_EQ(cut.getMinLevel(), 3);
     EXPECT_EQ(cut.getNodeAddress(), 3);
@@ -109,8 +101,8 @@ TEST(AddressTypeTest, ClippingAndCuttingLevels) {
     address.clipMin(6);
     EXPECT_TRUE(address.isNetworkAddressEmpty());
 
-    AddressType element = make({1, 2, 3, 4, 5});
-    AddressType container = make({7, 8});
+    AddressType element = makeAddress({1, 2, 3, 4, 5});
+    AddressType container = makeAddress({7, 8});
     container.setSiteAddress(3);
     element.replaceContainerAddress(container);
     EXPECT_EQ(element.getNetworkAddress(), 7);
@@ -126,7 +118,7 @@ TEST(AddressTypeTest, StreamLayoutsAndTheirLimits) {
         std::size_t size;
     };
     for (const Case& c : {Case{126, 4094, 510, 7}, Case{127, 1, 1, 11}, Case{1, 4095, 1, 11}, Case{1, 1, 511, 11}}) {
-        const AddressType address = make({1, c.group, 3, 4, c.device, c.subDevice});
+        const AddressType address = makeAddress({1, c.group, 3, 4, c.device, c.subDevice});
         SendStream out;
         out << address;
         EXPECT_EQ(bytesOf(out).size(), c.size) << c.group << " " << c.device << " " << c.subDevice;
@@ -140,13 +132,13 @@ TEST(AddressTypeTest, StreamLayoutsAndTheirLimits) {
         EXPECT_EQ(read.getSubDeviceAddress(), c.subDevice);
     }
     SendStream out;
-    out << make({1, 2, 3, 4, 0x123, 0x1AB});
+    out << makeAddress({1, 2, 3, 4, 0x123, 0x1AB});
     EXPECT_EQ(bytesOf(out), (StreamBytes{2, 3, 4, 0x02, 0x47, 0xAB, 0x40}));
 }
 
 TEST(AddressTypeTest, FullFormsReadBackAsWrittenAlsoForHighNetworks) {
     for (std::uint32_t network : {1u, 127u, 128u, 255u}) {
-        const AddressType address = make({network, 2, 3, 4, 5, 6});
+        const AddressType address = makeAddress({network, 2, 3, 4, 5, 6});
         SendStream out;
         address.serializeFullAddress(out);
         EXPECT_EQ(bytesOf(out).size(), network < 128 ? 8u : 12u);
@@ -167,7 +159,7 @@ TEST(AddressTypeTest, ImpossibleLevelBytesFromAStreamAreRefused) {
 }
 
 TEST(AddressTypeTest, TextFormRoundTrips) {
-    const AddressType address = make({1, 2, 3, 4, 5});
+    const AddressType address = makeAddress({1, 2, 3, 4, 5});
     EXPECT_EQ(address.toSerializationString(), u"S15_1_2_3_4_5");
     EXPECT_EQ(AddressType().toSerializationString(), u"S60");
     AddressType read;
@@ -183,7 +175,7 @@ TEST(AddressTypeTest, TextFormRoundTrips) {
 }
 
 TEST(AddressTypeTest, ZoneAddressesCarryAPlaceholderSubDevice) {
-    AddressType zone = make({1, 2, 3, 19, 7});
+    AddressType zone = makeAddress({1, 2, 3, 19, 7});
     EXPECT_EQ(zone.toSerializationString(), u"S05_1_2_3_19_7_1");
     AddressType read;
     read.fromSerializationString(zone.toSerializationString());
@@ -194,7 +186,7 @@ TEST(AddressTypeTest, ZoneAddressesCarryAPlaceholderSubDevice) {
 TEST(AddressTypeTest, TextFormWithSites) {
     SiteAddressManager& sites = SiteAddressManager::getReference();
     const std::uint32_t id = sites.allocateIdForAbbrev(u"QZ");
-    AddressType address = make({1, 2});
+    AddressType address = makeAddress({1, 2});
     address.setSiteAddress(static_cast<std::uint16_t>(id));
     const InternationalString text = address.toSerializationString();
     const InternationalString uuid = sites.getSite(id)->getUUIDStr();
@@ -207,14 +199,14 @@ TEST(AddressTypeTest, TextFormWithSites) {
 }
 
 TEST(AddressTypeTest, DisplayText) {
-    AddressType address = make({1, 2, 3, 4, 5, 6});
+    AddressType address = makeAddress({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(AddressText::stringFromAddressType(address, false), u"G2.P3.4.005.06");
     EXPECT_EQ(AddressText::stringFromAddressType(AddressType(), false), u"");
-    AddressType wide = make({1, 2, 3, 4, 12345});
+    AddressType wide = makeAddress({1, 2, 3, 4, 12345});
     EXPECT_EQ(AddressText::stringFromAddressType(wide, false), u"G2.P3.4.12345");
     EXPECT_THAT(messageOf(AddressException(address)), ::testing::EndsWith("G2.P3.4.005.06"));
 
-    AddressType parsed = make({1});
+    AddressType parsed = makeAddress({1});
     AddressText::fromAddrString(parsed, u"g2.x.P3.4.5", 4);
     EXPECT_EQ(parsed.getGroupAddress(), 2);
     EXPECT_EQ(parsed.getNodeAddress(), 3);
@@ -236,8 +228,8 @@ TEST(AddressTypeTest, OrderOfAddressesOfOneShapeIsTheLevelByLevelOrder) {
         {0, 255, 255, 255, 0xFFFFFFFF}, {0, 255, 255, 255, 0xFFFFFFFF, 0xFFFF}, {200, 0, 0, 1, 1}, {1, 2}};
     for (const auto& a : shapes) {
         for (const auto& b : shapes) {
-            const AddressType left = make(a);
-            const AddressType right = make(b);
+            const AddressType left = makeAddress(a);
+            const AddressType right = makeAddress(b);
             const int level = std::min(left.getMaxLevel(), right.getMaxLevel());
             if (left.getMinLevel() == right.getMinLevel() && left.getMaxLevel() == right.getMaxLevel()) {
                 EXPECT_EQ(left < right, left.isLessThanSubAddress(right, level))
