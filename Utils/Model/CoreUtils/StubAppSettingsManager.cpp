@@ -1,6 +1,7 @@
 #include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
 
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Services/ModelFramework.h"
 #include "Utils/Model/VParam/AbstractParam.h"
 #include "Utils/Model/VParam/AbstractParamInfo.h"
 #include "Utils/Model/VParam/BaseIntegerParam.h"
@@ -33,11 +34,28 @@ std::shared_ptr<AppSettingsManager>& installedManager() {
     return manager;
 }
 
+std::shared_ptr<AppSettingsManager>& standIn() {
+    static std::shared_ptr<AppSettingsManager> manager;
+    return manager;
+}
+
 }  // namespace
 
+// In this order: the manager installed here, the running program's own (through its model
+// framework), else the in-memory stand-in.
 AppSettingsManager& AppModelServices::getAppSettingsManager() {
+    {
+        std::lock_guard<std::mutex> guard(servicesLock());
+        if (const std::shared_ptr<AppSettingsManager>& manager = installedManager(); manager != nullptr) {
+            return *manager;
+        }
+    }
+    // Asked without the lock: the program's framework may use these services itself.
+    if (ModelFramework* framework = getModelFrameworkPtr()) {
+        return framework->getAppSettingsManager();
+    }
     std::lock_guard<std::mutex> guard(servicesLock());
-    std::shared_ptr<AppSettingsManager>& manager = installedManager();
+    std::shared_ptr<AppSettingsManager>& manager = standIn();
     if (manager == nullptr) {
         manager = std::make_shared<StubAppSettingsManager>();
     }

@@ -3,11 +3,14 @@
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/BaseIntegerParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+#include "Utils/Model/Services/AppModelServices.h"
+#include "Utils/Model/Services/ModelFramework.h"
 #include "Utils/Model/VParam/TParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -131,14 +134,34 @@ TEST(StubAppSettingsManagerTest, StringSettingsAndParametersByKey) {
     EXPECT_EQ(expected, asserts.getMessages());
 }
 
-TEST(StubAppSettingsManagerTest, ServicesHandOutTheInstalledManagerOrAStub) {
-    AppSettingsManager& fallback = AppModelServices::getAppSettingsManager();
-    EXPECT_NE(nullptr, dynamic_cast<StubAppSettingsManager*>(&fallback));
+// A running program's framework that only knows its settings.
+class SettingsOnlyFramework : public ModelFramework {
+public:
+    Win32Registry& getRegistry() override { std::abort(); }
+    const ProductInformation& getProductInformation() override { std::abort(); }
+    AppSettingsManager& getAppSettingsManager() override { return settings; }
+    bool isMonitoringProduct() override { return false; }
+    std::vector<NotificationPublisher*> getAllNotificationPublishers() override { return {}; }
+    const AppCommandLineInfo& getCommandLineInfo() override { std::abort(); }
+
+    StubAppSettingsManager settings;
+};
+
+TEST(StubAppSettingsManagerTest, ServicesAnswerTheInstalledManagerThenTheProgramsThenAStandIn) {
+    AppSettingsManager& standIn = AppModelServices::getAppSettingsManager();
+    EXPECT_NE(nullptr, dynamic_cast<StubAppSettingsManager*>(&standIn));
+
+    SettingsOnlyFramework framework;
+    AppModelServices::setModelFramework(framework);
+    EXPECT_EQ(&framework.settings, &AppModelServices::getAppSettingsManager());
+
     auto installed = std::make_shared<StubAppSettingsManager>();
     AppModelServices::setAppSettingsManager(installed);
     EXPECT_EQ(installed.get(), &AppModelServices::getAppSettingsManager());
+
     AppModelServices::setAppSettingsManager(nullptr);
-    EXPECT_NE(installed.get(), &AppModelServices::getAppSettingsManager());
+    AppModelServices::clearModelFramework();
+    EXPECT_EQ(&standIn, &AppModelServices::getAppSettingsManager());
 }
 
 }  // namespace
