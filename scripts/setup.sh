@@ -14,6 +14,8 @@ PACKAGES=(
   libzip-dev libsodium-dev
   # independent readers and writers the tests compare against
   python3 python3-olefile zip unzip
+  # time-zone rules read by the zone tests
+  tzdata
 )
 
 missing=()
