@@ -24,19 +24,6 @@ namespace {
 
 InternationalString decimal(std::int64_t value) { return InternationalString::fromAscii(std::to_string(value)); }
 
-bool equalsIgnoringAsciiCase(std::u16string_view text, std::u16string_view word) {
-    if (text.size() != word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-        if (lower(text[i]) != lower(word[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- writing ------------------------------------------------------------------------------
@@ -86,9 +73,9 @@ InternationalString ObjectClassSerializerVisitor::doubleToText(double value) {
 
 void ObjectClassDeserialisationVisitor::visitBoolParam(BoolParam& param) {
     const std::u16string_view text(m_pText);
-    if (equalsIgnoringAsciiCase(text, BoolParamInfo::getSerializationTrueString())) {
+    if (TextScan::equalsIgnoringAsciiCase(text, BoolParamInfo::getSerializationTrueString())) {
         param.setValue(true, true);
-    } else if (equalsIgnoringAsciiCase(text, BoolParamInfo::getSerializationFalseString())) {
+    } else if (TextScan::equalsIgnoringAsciiCase(text, BoolParamInfo::getSerializationFalseString())) {
         param.setValue(false, true);
     } else {
         VAssertDoAssertion(u"ObjectClassDeserialisationVisitor::visitBoolParam", __LINE__, "false");

@@ -26,6 +26,24 @@ constexpr bool isDecimalDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
 }
 
+// Only ASCII letters are folded, so that matching words never depends on the process
+// locale.
+constexpr char16_t asciiLower(char16_t unit) {
+    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
+}
+
+constexpr bool equalsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr std::size_t skipSpaces(std::u16string_view text, std::size_t pos) {
     while (pos < text.size() && isWideSpace(text[pos])) {
         ++pos;

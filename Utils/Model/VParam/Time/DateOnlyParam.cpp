@@ -26,10 +26,6 @@ bool isLetter(char16_t unit) {
     return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
 }
 
-char16_t lower(char16_t unit) {
-    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + 32) : unit;
-}
-
 // 1..12 for a month name or an abbreviation of at least three letters, else 0.
 int monthFromWord(std::u16string_view word) {
     if (word.size() < 3) {
@@ -42,7 +38,7 @@ int monthFromWord(std::u16string_view word) {
         }
         bool matches = true;
         for (std::size_t i = 0; i < word.size() && matches; ++i) {
-            matches = lower(word[i]) == name[i];
+            matches = TextScan::asciiLower(word[i]) == name[i];
         }
         if (matches) {
             return static_cast<int>(month) + 1;

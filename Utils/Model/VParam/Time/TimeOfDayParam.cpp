@@ -8,22 +8,6 @@
 
 namespace {
 
-char16_t lower(char16_t unit) {
-    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + 32) : unit;
-}
-
-bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 enum class Marker { None, Morning, Afternoon };
 
 }  // namespace
@@ -80,12 +64,12 @@ BaseDurationParam::FieldList TimeOfDayParam::buildFieldList(const Pieces& pieces
         }
         const std::u16string_view morningPrefix = std::u16string_view(morning).substr(0, piece.size());
         const std::u16string_view afternoonPrefix = std::u16string_view(afternoon).substr(0, piece.size());
-        if (equalIgnoringCase(morningPrefix, afternoonPrefix)) {
+        if (TextScan::equalsIgnoringAsciiCase(morningPrefix, afternoonPrefix)) {
             continue;
         }
-        if (equalIgnoringCase(piece, afternoonPrefix)) {
+        if (TextScan::equalsIgnoringAsciiCase(piece, afternoonPrefix)) {
             marker = Marker::Afternoon;
-        } else if (equalIgnoringCase(piece, morningPrefix)) {
+        } else if (TextScan::equalsIgnoringAsciiCase(piece, morningPrefix)) {
             marker = Marker::Morning;
         }
     }
