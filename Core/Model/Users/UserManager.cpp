@@ -187,23 +187,16 @@ void UserManager::replacePasswordDigest(UserAccount& account, const Internationa
 }
 
 UserAccount* UserManager::getUser(const InternationalString& id) {
-    for (const auto& account : m_accounts) {
-        if (*account == id.c_str()) {
-            return account.get();
-        }
+    UserAccount* account = findUser(id);
+    if (account == nullptr) {
+        logger()->logVARGS(VLogger::Info, u"UserManager::getUser", __LINE__, u"Unable to find user ID: %s", id);
     }
-    logger()->logVARGS(VLogger::Info, u"UserManager::getUser", __LINE__, u"Unable to find user ID: %s", id);
-    return nullptr;
+    return account;
 }
 
 const UserAccount* UserManager::getUser(const InternationalString& id) const {
     requireInitialised(u"UserManager::getUser", __LINE__);
-    for (const auto& account : m_accounts) {
-        if (*account == id.c_str()) {
-            return account.get();
-        }
-    }
-    return nullptr;
+    return findUser(id);
 }
 
 std::vector<InternationalString> UserManager::getUserIds() const {
@@ -223,23 +216,18 @@ std::vector<const UserAccount*> UserManager::getAccounts() const {
     return accounts;
 }
 
-UserAccount* UserManager::getNooneAccount() const {
+UserAccount* UserManager::findByUniqueId(int uniqueId) const {
     for (const auto& account : m_accounts) {
-        if (account->getUniqueId() == UserAccount::NooneUniqueId) {
+        if (account->getUniqueId() == uniqueId) {
             return account.get();
         }
     }
     return nullptr;
 }
 
-UserAccount* UserManager::getDesignerAccount() const {
-    for (const auto& account : m_accounts) {
-        if (account->getUniqueId() == UserAccount::DesignerUniqueId) {
-            return account.get();
-        }
-    }
-    return nullptr;
-}
+UserAccount* UserManager::getNooneAccount() const { return findByUniqueId(UserAccount::NooneUniqueId); }
+
+UserAccount* UserManager::getDesignerAccount() const { return findByUniqueId(UserAccount::DesignerUniqueId); }
 
 InternationalString UserManager::getNullAccountId() const {
     requireInitialised(u"UserManager::getNullAccountId", __LINE__);

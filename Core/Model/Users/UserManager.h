@@ -139,6 +139,8 @@ private:
     // No ordinary account may be a designer: one at that level drops to no access.
     void keepOrdinaryBelowDesigner(UserAccount& account);
     void addUser(std::unique_ptr<UserAccount> account);
+    // The first account with that unique number (a built-in account), or null.
+    UserAccount* findByUniqueId(int uniqueId) const;
     void deleteAccountsWithUniqueId(int uniqueId);
     void deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id);
     void deleteAllAccounts();
