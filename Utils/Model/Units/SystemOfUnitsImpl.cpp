@@ -4,14 +4,10 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/ParamTexts.h"
 
 namespace {
-InternationalString textOf(std::int32_t stringId) {
-    return stringId == 0 ? InternationalString() : loadStringFromResourceId(stringId);
-}
-
 // The formatters both systems share: dimension, units text, standard decimal counts.
 struct CommonFormatters {
     Dimension dimension;
@@ -21,7 +17,7 @@ struct CommonFormatters {
 }  // namespace
 
 SystemOfUnitsImpl::SystemOfUnitsImpl(SystemOfUnits::Units units, std::int32_t nameStringId)
-    : m_units(units), m_name(textOf(nameStringId)) {
+    : m_units(units), m_name(loadParamText(nameStringId)) {
     const CommonFormatters common[] = {
         {DimensionLess, 0, {3}},      {FlowRate, 554, {1, 2, 0}}, {PercentFlow, 775, {0, 2}},
         {Percent, 775, {1}},          {Humidity, 22072, {0}},     {PercentVolume, 772, {1, 2}},
@@ -131,4 +127,4 @@ ImperialUnits::ImperialUnits() : SystemOfUnitsImpl(SystemOfUnits::Imperial, 3300
 }
 
 DimensionalQuantity::DimensionalQuantity(Dimension dimension, std::int32_t nameStringId)
-    : m_dimension(dimension), m_name(textOf(nameStringId)) {}
+    : m_dimension(dimension), m_name(loadParamText(nameStringId)) {}
