@@ -10,11 +10,11 @@
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/CoreUtils/Text/StringUtils.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -43,30 +43,6 @@ bool existsAsAnything(const InternationalString& path) {
 
 bool makeDirectory(const InternationalString& path) {
     return ::mkdir(toNativePath(path).c_str(), 0777) == 0 || errno == EEXIST;
-}
-
-// The decimal number at the start of a text, as the C library's string-to-long reads
-// it: leading blanks skipped, an optional sign, digits up to the first other unit.
-long leadingNumber(std::u16string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        const long digit = text[i] - u'0';
-        if (value > (LONG_MAX - digit) / 10) {
-            value = LONG_MAX;
-            break;
-        }
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
 }
 
 }  // namespace
@@ -279,9 +255,8 @@ InternationalString FileMethods::getUniqueFilename(const char16_t* pPathname) {
     InternationalString baseName = getFilenameFromPath(given.c_str());
     const InternationalString extension = getExtensionFromFilename(given.c_str());
     // A name that already carries a counter ("report_7") counts again from its stem.
-    const auto underscore = baseName.find_last_of(u'_');
-    if (underscore != InternationalString::npos && leadingNumber(std::u16string_view(baseName).substr(underscore + 1)) > 0) {
-        baseName.resize(underscore);
+    if (extractIdFromString(baseName.c_str()) > 0) {
+        baseName.resize(baseName.find_last_of(u'_'));
     }
     for (unsigned long counter = 1;; ++counter) {
         const InternationalString numbered = baseName + u"_" + InternationalString::fromAscii(std::to_string(counter));
