@@ -1,5 +1,6 @@
 #include "Utils/Model/Zip/VZip.h"
 
+#include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
@@ -13,8 +14,8 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -229,27 +230,16 @@ void VZip::extractFileToFile(const InternationalString& name, const Internationa
     if (info.isSymbolicLink || !ZipEntryPath::isSafeComponent(fileName) || info.size > m_maxEntrySize) {
         raise(entryText(unableToExtract, name, getArchivePath()), std::nullopt, __LINE__);
     }
-    // Written beside the target and renamed over it, so a failed extraction leaves no
-    // half-written file behind.
-    const fs::path target = directory / fileName;
-    const fs::path temporary = directory / (fileName + ".zippart");
-    bool ok = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        ok = out.is_open() &&
-             m_pArchive->readEntry(*index, info.size, [&out](const std::uint8_t* data, std::size_t count) {
-                 out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(count));
-                 return static_cast<bool>(out);
-             });
-        out.close();
-        ok = ok && static_cast<bool>(out);
-    }
-    if (ok) {
-        fs::rename(temporary, target, error);
-        ok = !error;
-    }
+    // Saved through the safe writer, so a failed extraction leaves no half-written file behind.
+    SafeFileWriter out(fromPath(directory / fileName));
+    const bool ok = out.isOpen() &&
+                    m_pArchive->readEntry(*index, info.size,
+                                          [&out](const std::uint8_t* data, std::size_t count) {
+                                              return out.write(std::string_view(
+                                                  reinterpret_cast<const char*>(data), count));
+                                          }) &&
+                    out.commit();
     if (!ok) {
-        fs::remove(temporary, error);
         raise(entryText(unableToExtract, name, getArchivePath()), m_pArchive->lastError(), __LINE__);
     }
 }
