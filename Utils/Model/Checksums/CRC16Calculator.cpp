@@ -19,7 +19,9 @@ std::once_flag& tableOnce() {
 }
 }  // namespace
 
-CRC16Calculator::CRC16Calculator() { std::call_once(tableOnce(), &CRC16Calculator::buildTable); }
+CRC16Calculator::CRC16Calculator() { ensureTables(); }
+
+void CRC16Calculator::ensureTables() { std::call_once(tableOnce(), &CRC16Calculator::buildTable); }
 
 void CRC16Calculator::buildTable() {
     for (unsigned i = 0; i < 256; ++i) {
@@ -58,7 +60,8 @@ const std::array<std::uint16_t, 256>& CRC16Calculator::getTable() {
 }
 
 std::uint16_t CRC16Calculator::calculate(std::int32_t length, const unsigned char* data, std::uint16_t initial) {
-    instance();
+    // Only the tables are needed: no lock on the path every frame takes.
+    ensureTables();
     if (length <= 0 || data == nullptr) {
         return initial;
     }

@@ -13,8 +13,8 @@ public:
     static std::uint16_t calculate(std::int32_t length, const unsigned char* data, std::uint16_t initial);
     static std::uint16_t calculate(const std::vector<unsigned char>& data, std::uint16_t initial);
 
-    // Drops the calculator object; the next calculate creates it again. The table itself
-    // is built once per process, so a clean-up never races a calculation on another thread.
+    // Drops the calculator object; the next getTable creates it again. The tables themselves
+    // are built once per process, so a clean-up never races a calculation on another thread.
     static void cleanUp();
 
     // Runs the chained known-answer cases; true when all give the expected value.
@@ -30,6 +30,7 @@ public:
 private:
     CRC16Calculator();
     static void buildTable();
+    static void ensureTables();
     static const CRC16Calculator& instance();
 
     static std::array<std::uint16_t, 256> m_CRCTable;
