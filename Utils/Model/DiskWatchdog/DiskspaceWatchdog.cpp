@@ -173,10 +173,7 @@ void DiskspaceWatchdog::objectParamsChanged(ParamObject& /*object*/, const VPara
     if (!enabledChanged) {
         return;
     }
-    if (isCheckingEnabled()) {
-        clearPollingTimer();
-        checkDiskspace();
-    } else {
-        clearPollingTimer();
-    }
+    // Switched on: check at once and poll afresh; switched off: the check returns at once.
+    clearPollingTimer();
+    checkDiskspace();
 }
