@@ -7,15 +7,13 @@
 #include "Core/Model/Devices/ParamObjs/AddressType.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
+#include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
@@ -59,35 +57,25 @@ const Sample& sample() {
     return s;
 }
 
-std::map<std::string, double>& secondsPerRun() {
-    static std::map<std::string, double> seconds;
-    return seconds;
-}
-
+// The copy each run sorts is made with the clock paused, so a run's time is the sort's alone.
 template <class T>
-void sortCopies(benchmark::State& state, const std::vector<T>& values, const char* name) {
-    double total = 0;
+void sortCopies(benchmark::State& state, const std::vector<T>& values) {
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<T> copy = values;
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
         std::sort(copy.begin(), copy.end());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(copy.data());
     }
-    secondsPerRun()[name] = total / static_cast<double>(state.iterations());
 }
 
-void BM_SortAddresses(benchmark::State& state) { sortCopies(state, sample().addresses, "sort addresses"); }
-void BM_SortPacked(benchmark::State& state) { sortCopies(state, sample().packed, "sort packed"); }
+void BM_SortAddresses(benchmark::State& state) { sortCopies(state, sample().addresses); }
+void BM_SortPacked(benchmark::State& state) { sortCopies(state, sample().packed); }
 
 template <class T>
-void streamRoundTrip(benchmark::State& state, const std::vector<T>& values, const char* name) {
+void streamRoundTrip(benchmark::State& state, const std::vector<T>& values) {
     std::vector<T> decoded(values.size());
-    double total = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         SendStream out;
         for (const T& value : values) {
             out << value;
@@ -96,17 +84,25 @@ void streamRoundTrip(benchmark::State& state, const std::vector<T>& values, cons
         for (T& value : decoded) {
             in >> value;
         }
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(decoded.data());
     }
     if (!(decoded == values)) {
         state.SkipWithError("the stream did not give back what was written");
     }
-    secondsPerRun()[name] = total / static_cast<double>(state.iterations());
 }
 
-void BM_StreamAddresses(benchmark::State& state) { streamRoundTrip(state, sample().addresses, "stream addresses"); }
-void BM_StreamPacked(benchmark::State& state) { streamRoundTrip(state, sample().packed, "stream packed"); }
+void BM_StreamAddresses(benchmark::State& state) { streamRoundTrip(state, sample().addresses); }
+void BM_StreamPacked(benchmark::State& state) { streamRoundTrip(state, sample().packed); }
+
+void printRatios(const orv::bench::RecordingReporter& reporter) {
+    const double sortRatio = orv::bench::ratio(reporter.seconds("BM_SortAddresses"), reporter.seconds("BM_SortPacked"));
+    const double streamRatio =
+        orv::bench::ratio(reporter.seconds("BM_StreamAddresses"), reporter.seconds("BM_StreamPacked"));
+    if (sortRatio > 0 && streamRatio > 0) {
+        std::printf("sort of 1 M addresses / packed uint64_t keys: %.2fx\n", sortRatio);
+        std::printf("stream encode+decode of 1 M addresses / packed keys: %.2fx\n", streamRatio);
+    }
+}
 
 }  // namespace
 
@@ -115,15 +111,4 @@ BENCHMARK(BM_SortPacked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamAddresses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamPacked)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto& s = secondsPerRun();
-    if (s["sort packed"] > 0 && s["stream packed"] > 0) {
-        std::printf("sort of 1 M addresses / packed uint64_t keys: %.2fx\n", s["sort addresses"] / s["sort packed"]);
-        std::printf("stream encode+decode of 1 M addresses / packed keys: %.2fx\n",
-                    s["stream addresses"] / s["stream packed"]);
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatios); }
