@@ -6,13 +6,13 @@
 #include <mutex>
 #include <system_error>
 
-#include "Platform/Dispatch/Dispatcher.h"
 #include "Platform/Dispatch/ProcessExit.h"
 #include "Platform/Process/ChildProcess.h"
 #include "Platform/Process/DynamicLibrary.h"
 #include "Utils/Model/CoreUtils/System/AppVersion.h"
 #include "Utils/Model/CoreUtils/System/ElevatedCommandArgs.h"
 #include "Utils/Model/CoreUtils/System/WinOSVersion.h"
+#include "Utils/Model/CoreUtils/Threads/SynchronousWait.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 namespace {
@@ -214,18 +214,14 @@ bool WindowsSupport::waitForProcessToExit(pid_t process, std::uint32_t milliseco
     // On the user-interface thread the wait keeps its posted work running, so the window
     // stays responsive; the wait ends early when the application is quitting.
     bool ended = false;
-    const std::shared_ptr<orv::dispatch::Dispatcher> dispatcher = orv::dispatch::Dispatcher::current();
-    if (dispatcher && dispatcher->isDispatchThread()) {
-        try {
-            orv::dispatch::ProcessExit exited(process);
-            orv::dispatch::Waitable* waitables[] = {&exited};
-            if (dispatcher->waitForAnyWithPumping(waitables, milliseconds) != 0) {
-                return false;
-            }
-            ended = true;  // only reaping is left
-        } catch (const std::system_error&) {
-            // No process handle to watch: wait without pumping.
+    try {
+        orv::dispatch::ProcessExit exited(process);
+        if (SynchronousWait::wait(exited, milliseconds) != 0) {
+            return false;
         }
+        ended = true;  // only reaping is left
+    } catch (const std::system_error&) {
+        // No process handle to watch: wait without pumping.
     }
     int codeOrSignal = 0;
     const orv::platform::WaitResult result =
