@@ -5,29 +5,20 @@
 #include "Utils/Model/VParam/Formatters/WallClock.h"
 #include "Utils/Model/VParam/Time/TimeType.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace {
 
 constexpr std::size_t kTabColumn = 80;
 constexpr std::size_t kTabWidth = 4;
 constexpr std::size_t kTabsAfterLongMessage = 4;
 
-void appendNumber(InternationalString& text, std::int64_t value, int width) {
+void appendDecimal(InternationalString& text, std::int64_t value) {
     char digits[24];
-    int count = 0;
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) {
-        text.push_back(u'-');
-    }
-    for (int pad = count; pad < width; ++pad) {
-        text.push_back(u'0');
-    }
-    while (count > 0) {
-        text.push_back(static_cast<char16_t>(digits[--count]));
-    }
+    const char* const begin = digits;
+    const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
+    text.append(begin, end);
 }
 
 }  // namespace
@@ -93,7 +84,7 @@ InternationalString SimpleLayout::format(const std::shared_ptr<VLoggerEvent>& ev
     line.push_back(u'[');
     line.append(function);
     line.push_back(u'(');
-    appendNumber(line, event->getLineNo(), 0);
+    appendDecimal(line, event->getLineNo());
     line += u") ";
     line += loggerName;
     line += u"]\n";
