@@ -56,31 +56,42 @@ void SparseStringMapper::addString(const InternationalString& text, std::int32_t
 
 void SparseStringMapper::add(std::int32_t stringId, std::int32_t value) { addString(loadNumberedText(stringId), value); }
 
-void SparseStringMapper::addStrings(const IdList& stringIds, const IdList& values) {
-    if (stringIds.size() != values.size()) {
-        VAssertDoAssertion(u"SparseStringMapper::addStrings", __LINE__, "stringIds.size() == ids.size()");
+namespace {
+
+// Pairs each item with the value at the same position; lists of unequal length are
+// reported and the surplus of the longer one is ignored.
+template <typename Items, typename AddPair>
+void addPairwise(const Items& items, const SparseStringMapper::IdList& values, const char* expression,
+                 AddPair addPair) {
+    if (items.size() != values.size()) {
+        VAssertDoAssertion(u"SparseStringMapper::addStrings", __LINE__, expression);
     }
-    const std::size_t n = std::min(stringIds.size(), values.size());
+    const std::size_t n = std::min(items.size(), values.size());
     for (std::size_t i = 0; i < n; ++i) {
-        if (stringIds[i] == 0) {
-            continue;
-        }
-        const InternationalString text = loadNumberedText(stringIds[i]);
-        if (!text.empty()) {
-            addString(text, values[i]);
-        }
+        addPair(items[i], values[i]);
     }
+}
+
+}  // namespace
+
+void SparseStringMapper::addNumberedString(std::int32_t stringId, std::int32_t value) {
+    if (stringId == 0) {
+        return;
+    }
+    const InternationalString text = loadNumberedText(stringId);
+    if (!text.empty()) {
+        addString(text, value);
+    }
+}
+
+void SparseStringMapper::addStrings(const IdList& stringIds, const IdList& values) {
+    addPairwise(stringIds, values, "stringIds.size() == ids.size()",
+                [this](std::int32_t stringId, std::int32_t value) { addNumberedString(stringId, value); });
 }
 
 void SparseStringMapper::addStrings(const IdPairList& pairs) {
     for (const auto& [stringId, value] : pairs) {
-        if (stringId == 0) {
-            continue;
-        }
-        const InternationalString text = loadNumberedText(stringId);
-        if (!text.empty()) {
-            addString(text, value);
-        }
+        addNumberedString(stringId, value);
     }
 }
 
@@ -93,23 +104,13 @@ void SparseStringMapper::addStrings(const TextPairList& pairs) {
 }
 
 void SparseStringMapper::addStrings(const std::vector<const char16_t*>& strings, const IdList& values) {
-    if (strings.size() != values.size()) {
-        VAssertDoAssertion(u"SparseStringMapper::addStrings", __LINE__, "strings.size() == ids.size()");
-    }
-    const std::size_t n = std::min(strings.size(), values.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        addString(InternationalString(strings[i]), values[i]);
-    }
+    addPairwise(strings, values, "strings.size() == ids.size()",
+                [this](const char16_t* text, std::int32_t value) { addString(InternationalString(text), value); });
 }
 
 void SparseStringMapper::addStrings(const StringList& strings, const IdList& values) {
-    if (strings.size() != values.size()) {
-        VAssertDoAssertion(u"SparseStringMapper::addStrings", __LINE__, "strings.size() == ids.size()");
-    }
-    const std::size_t n = std::min(strings.size(), values.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        addString(strings[i], values[i]);
-    }
+    addPairwise(strings, values, "strings.size() == ids.size()",
+                [this](const InternationalString& text, std::int32_t value) { addString(text, value); });
 }
 
 void SparseStringMapper::replaceString(std::int32_t value, const char16_t* newText) {

@@ -63,6 +63,9 @@ protected:
 private:
     struct Storage;
 
+    // A numbered text; number 0 or a number without text adds nothing.
+    void addNumberedString(std::int32_t stringId, std::int32_t value);
+
     std::int32_t m_maxFieldLength = 0;
     std::unique_ptr<Storage> m_pStorage;
 };
