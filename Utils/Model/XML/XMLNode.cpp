@@ -1,32 +1,16 @@
 #include "Utils/Model/XML/XMLNode.h"
 
-#include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/BoolFormatter.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
-
-#include <cwctype>
 
 namespace {
 
-bool equalsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The text reading of a boolean parameter with the default "On"/"Off" formatter: its
-// true text, the language's "True" (string 213) or the serialisation text "On".
-bool boolFromString(std::u16string_view text) {
-    static const InternationalString trueText = loadStringFromResourceId(340);
-    static const InternationalString languageTrueText = loadStringFromResourceId(213);
-    return (!trueText.empty() && equalsIgnoringCase(text, trueText)) ||
-           (!languageTrueText.empty() && equalsIgnoringCase(text, languageTrueText)) || equalsIgnoringCase(text, u"On");
+// A boolean attribute reads as a boolean parameter with the default "On"/"Off" formatter
+// (texts 340 and 341) does.
+const BoolFormatter& onOffFormatter() {
+    static const BoolFormatter formatter(340, 341);
+    return formatter;
 }
 
 }  // namespace
@@ -83,7 +67,7 @@ bool XMLNode::getBoolAttribute(const char16_t* name) const {
         VAssertDoAssertion(u"XMLNode::getBoolAttribute", __LINE__, "pBoolString != NULL");
         return false;
     }
-    return boolFromString(pBoolString);
+    return onOffFormatter().fromString(pBoolString);
 }
 
 void XMLNode::setIntAttribute(const char16_t* name, int value) {
