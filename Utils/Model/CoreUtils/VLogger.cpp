@@ -5,6 +5,7 @@
 #include "Utils/Model/CoreUtils/VLogAppender.h"
 #include "Utils/Model/CoreUtils/VLogManager.h"
 #include "Utils/Model/CoreUtils/VLoggerEvent.h"
+#include "Utils/Model/VParam/Formatters/TextScan.h"
 
 #include <algorithm>
 #include <array>
@@ -30,13 +31,6 @@ constexpr std::array<LevelNames, 6> kLevels{{
 const LevelNames* findLevel(ORV::VLogLevel level) {
     const auto it = std::find_if(kLevels.begin(), kLevels.end(), [level](const LevelNames& entry) { return entry.level == level; });
     return it != kLevels.end() ? &*it : nullptr;
-}
-
-char16_t asciiLower(char16_t unit) { return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit; }
-
-bool equalsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return asciiLower(x) == asciiLower(y); });
 }
 
 }  // namespace
@@ -207,7 +201,7 @@ void VLogger::addAppender(const std::shared_ptr<VLogAppender>& appender) {
 VLogger::VLogLevel VLogger::getLevelFromName(const char16_t* name) {
     if (name != nullptr) {
         for (const auto& entry : kLevels) {
-            if (equalsIgnoringAsciiCase(name, entry.name)) {
+            if (TextScan::equalsIgnoringAsciiCase(name, entry.name)) {
                 return entry.level;
             }
         }
