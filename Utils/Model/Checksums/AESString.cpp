@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "Utils/Model/Checksums/Rijndael.h"
+#include "Utils/Model/CoreUtils/Text/StringUtils.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/VParam/FormatException.h"
 
@@ -31,14 +33,8 @@ Rijndael makeCipher(const Key128Bit& key) { return Rijndael(128, key.getData(), 
 }  // namespace
 
 InternationalString AESString::toBase16Enc(const std::vector<unsigned char>& bytes) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    InternationalString text;
-    text.reserve(bytes.size() * 2);
-    for (unsigned char b : bytes) {
-        text.push_back(kDigits[b >> 4]);
-        text.push_back(kDigits[b & 0x0F]);
-    }
-    return text;
+    return InternationalString::fromAscii(
+        convertAsciiToHex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 void AESString::fromBase16Enc(const char16_t* text, std::vector<unsigned char>& bytes) {
