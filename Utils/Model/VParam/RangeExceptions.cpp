@@ -50,11 +50,8 @@ void checkOccurrences(const InternationalString& text, const char16_t* pattern, 
     }
 }
 
-InternationalString unsignedDecimal(std::uint32_t value) {
-    return InternationalString::fromAscii(std::to_string(value));
-}
-
-InternationalString signedDecimal(std::int64_t value) { return InternationalString::fromAscii(std::to_string(value)); }
+// Wide enough for every signed and unsigned 32-bit value and for seconds.
+InternationalString decimal(std::int64_t value) { return InternationalString::fromAscii(std::to_string(value)); }
 
 InternationalString joinTexts(const std::vector<InternationalString>& texts) {
     InternationalString joined;
@@ -99,7 +96,7 @@ InternationalString RangeException::getParamName() const {
     }
     InternationalString name(m_pParamInfo->getName());
     if (name.empty()) {
-        name = u"[" + signedDecimal(m_pParamInfo->getId()) + u"]";
+        name = u"[" + decimal(m_pParamInfo->getId()) + u"]";
     }
     return name;
 }
@@ -154,14 +151,14 @@ IntegerRangeException::IntegerRangeException(const AbstractParamInfo* info, cons
 
 UnsignedIntegerRangeException::UnsignedIntegerRangeException(const AbstractParamInfo* info, std::uint32_t minimum,
                                                              std::uint32_t maximum, std::uint32_t value)
-    : UnsignedIntegerRangeException(info, minimum, maximum, unsignedDecimal(value)) {}
+    : UnsignedIntegerRangeException(info, minimum, maximum, decimal(value)) {}
 
 UnsignedIntegerRangeException::UnsignedIntegerRangeException(const AbstractParamInfo* info, std::uint32_t minimum,
                                                              std::uint32_t maximum,
                                                              const InternationalString& valueText)
     : RangeException(info) {
     append(notWithinRangeMessage(u"UnsignedIntegerRangeException::UnsignedIntegerRangeException", valueText,
-                                 unsignedDecimal(minimum), unsignedDecimal(maximum),
+                                 decimal(minimum), decimal(maximum),
                                  nameOrUnknown(info, getParamName())));
 }
 
@@ -198,7 +195,7 @@ DurationException::DurationTextFunction DurationException::getDurationTextFuncti
 
 InternationalString DurationException::getTimeFormatString(const AbstractParamInfo* info, std::int64_t seconds) {
     const DurationTextFunction function = g_durationText.load(std::memory_order_acquire);
-    InternationalString text = function != nullptr ? function(info, seconds) : signedDecimal(seconds);
+    InternationalString text = function != nullptr ? function(info, seconds) : decimal(seconds);
     if (text.empty()) {
         VAssertDoAssertion(u"DurationException::getTimeFormatString", __LINE__, "!timeStr.empty()");
     }
@@ -237,9 +234,9 @@ EnumRangeException::EnumRangeException(const AbstractParamInfo* info, const std:
     std::vector<InternationalString> allowed;
     allowed.reserve(choices.size());
     for (const Choice& choice : choices) {
-        allowed.push_back(choice.second + u"(" + signedDecimal(choice.first) + u")");
+        allowed.push_back(choice.second + u"(" + decimal(choice.first) + u")");
     }
-    buildListMessage(signedDecimal(value), allowed);
+    buildListMessage(decimal(value), allowed);
 }
 
 EnumRangeException::EnumRangeException(const AbstractParamInfo* info, const std::vector<std::int32_t>& stringIds,
