@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -17,11 +18,11 @@ struct DirCloser {
     void operator()(DIR* dir) const noexcept { ::closedir(dir); }
 };
 
-DirectoryEntry describeEntry(int dirFd, const char* name) {
+DirectoryEntry describeEntry(int dirFd, const char* nativeName, InternationalString name) {
     DirectoryEntry entry;
-    entry.name = InternationalString::fromUtf8(name);
+    entry.name = std::move(name);
     struct stat info {};
-    if (::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dirFd, nativeName, &info, AT_SYMLINK_NOFOLLOW) == 0) {
         entry.isSymbolicLink = S_ISLNK(info.st_mode);
         entry.isDirectory = S_ISDIR(info.st_mode);
         entry.isReadOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -96,14 +97,14 @@ void DirectoryReader::readPattern(std::u16string_view pattern, const char16_t* p
     }
     const int dirFd = ::dirfd(dir.get());
     while (const dirent* found = ::readdir(dir.get())) {
-        const InternationalString name = InternationalString::fromUtf8(found->d_name);
+        InternationalString name = InternationalString::fromUtf8(found->d_name);
         if (!matchesPattern(name, pattern)) {
             continue;
         }
         if (!readerCanContinue()) {
             return;
         }
-        const DirectoryEntry entry = describeEntry(dirFd, found->d_name);
+        const DirectoryEntry entry = describeEntry(dirFd, found->d_name, std::move(name));
         addElement(&entry, pDirectory);
     }
 }
