@@ -8,8 +8,8 @@
 #include "Core/Model/Users/UserSessionListener.h"
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/AppSettingsManager.h"
-#include "Utils/Model/CoreUtils/Timers/TimerManager.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/Security/AccessLevelManager.h"
 #include "Utils/Model/Security/AccessLevels.h"
@@ -21,32 +21,33 @@
 
 namespace {
 
-std::mutex& timerFunctionsLock() {
+std::mutex& timerServiceLock() {
     static std::mutex lock;
     return lock;
 }
 
-SessionManager::TimerStarter& timerStarter() {
-    static SessionManager::TimerStarter starter;
-    return starter;
+std::shared_ptr<RelativeTimerService>& configuredTimerService() {
+    static std::shared_ptr<RelativeTimerService> timers;
+    return timers;
 }
 
-SessionManager::TimerStopper& timerStopper() {
-    static SessionManager::TimerStopper stopper;
-    return stopper;
+std::shared_ptr<RelativeTimerService> timerServiceInUse() {
+    std::lock_guard<std::mutex> guard(timerServiceLock());
+    const std::shared_ptr<RelativeTimerService>& timers = configuredTimerService();
+    return timers != nullptr ? timers : std::make_shared<TimerManagerTimerService>();
 }
 
 }  // namespace
 
-void SessionManager::setTimerFunctions(TimerStarter start, TimerStopper stop) {
-    std::lock_guard<std::mutex> guard(timerFunctionsLock());
-    timerStarter() = std::move(start);
-    timerStopper() = std::move(stop);
+void SessionManager::setTimerService(std::shared_ptr<RelativeTimerService> timers) {
+    std::lock_guard<std::mutex> guard(timerServiceLock());
+    configuredTimerService() = std::move(timers);
 }
 
 SessionManager::SessionManager()
     : m_pSystemSession(std::make_unique<SystemSession>(m_nullClientServices)),
-      m_pDefaultSession(m_pSystemSession.get()) {
+      m_pDefaultSession(m_pSystemSession.get()),
+      m_timers(timerServiceInUse()) {
     // The settings tree keeps the description for the life of the process.
     static const BoolParamInfo autoLogoffInfo(autoLogoffEnabledId, true, 0, 0, u"AutoLogoffEnabled", false, false);
     AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
@@ -75,13 +76,7 @@ void SessionManager::startTimer() {
         VAssertDoAssertion(u"SessionManager::startTimer", __LINE__, "m_timerId == 0");
         return;
     }
-    TimerStarter start;
-    {
-        std::lock_guard<std::mutex> guard(timerFunctionsLock());
-        start = timerStarter();
-    }
-    m_timerId = start ? start(*this, inactivityPeriodMs)
-                      : TimerManager::getReference().addRelativeTimer(*this, inactivityPeriodMs, nullptr);
+    m_timerId = m_timers->start(*this, inactivityPeriodMs);
 }
 
 bool SessionManager::isAutoLogoffEnabled() const {
@@ -177,16 +172,7 @@ void SessionManager::closeUserSession(UserSession& session) {
 
 void SessionManager::closeAllSessions() {
     if (m_timerId != 0) {
-        TimerStopper stop;
-        {
-            std::lock_guard<std::mutex> guard(timerFunctionsLock());
-            stop = timerStopper();
-        }
-        if (stop) {
-            stop(m_timerId);
-        } else if (TimerManager::hasInstance()) {
-            TimerManager::getReference().removeTimer(m_timerId);
-        }
+        m_timers->stop(m_timerId);
         m_timerId = 0;
     }
     while (!m_sessions.empty()) {

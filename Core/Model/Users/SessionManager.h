@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class RelativeTimerService;
+
 class BoolParamInfo;
 class SessionManagerListener;
 class SystemSession;
@@ -32,9 +34,6 @@ public:
     static constexpr std::uint16_t autoLogoffEnabledId = 42019;
     static constexpr std::int64_t inactivityPeriodMs = 60000;
 
-    using TimerStarter = std::function<int(TimerListener&, std::int64_t milliseconds)>;
-    using TimerStopper = std::function<void(int timerId)>;
-
     ~SessionManager() override;
     SessionManager(const SessionManager&) = delete;
     SessionManager& operator=(const SessionManager&) = delete;
@@ -42,8 +41,8 @@ public:
     // Closes every session and destroys the instance (program end, and between tests).
     static void shutDown() { destroy(); }
 
-    // How the inactivity timer is run (default: the timer manager). Set before first use.
-    static void setTimerFunctions(TimerStarter start, TimerStopper stop);
+    // How the inactivity timer is run (null: the timer manager). Set before first use.
+    static void setTimerService(std::shared_ptr<RelativeTimerService> timers);
 
     void initialize(bool requireSecureSessions, int kind);
     UserSession* createDefaultSession(ClientServices& clientServices);
@@ -92,6 +91,7 @@ private:
     std::vector<std::unique_ptr<UserSession>> m_sessions;
     std::vector<std::unique_ptr<UserSession>> m_closedDuringLogon;  // no longer listed anywhere
     ListenerList<SessionManagerListener> m_listeners;
+    std::shared_ptr<RelativeTimerService> m_timers;
     int m_timerId = 0;
     int m_maxSessionAccessLevel = 0;
     int m_kind = 1;

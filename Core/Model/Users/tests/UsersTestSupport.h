@@ -2,6 +2,7 @@
 
 #include "Core/Model/Users/SessionManager.h"
 #include "Core/Model/Users/UserManager.h"
+#include "Utils/Model/AppSettings/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/Security/AccessLevelManager.h"
@@ -100,6 +101,18 @@ inline std::shared_ptr<MapStringTable> makeUsersStringTable() {
     return table;
 }
 
+// Inactivity timers that never run by themselves: each start is counted, and its count is
+// the timer's id, which the test hands to timerExpired.
+class CountingTimers : public RelativeTimerService {
+public:
+    explicit CountingTimers(int& started) : m_started(started) {}
+    int start(TimerListener& /*listener*/, std::int64_t /*milliseconds*/) override { return ++m_started; }
+    void stop(int /*timerId*/) override {}
+
+private:
+    int& m_started;
+};
+
 // A fresh settings tree, folder, computer key and client services per test; the user and
 // session managers are destroyed at the end.
 class UsersFixture {
@@ -115,14 +128,13 @@ public:
             return inputs;
         });
         ComputerKey::reset();
-        SessionManager::setTimerFunctions([this](TimerListener&, std::int64_t) { return ++timersStarted; },
-                                          [](int) {});
+        SessionManager::setTimerService(std::make_shared<CountingTimers>(timersStarted));
         AccessLevelManager::getReference().resetToStandardLevels();
     }
     ~UsersFixture() {
         SessionManager::shutDown();
         UserManager::shutDown();
-        SessionManager::setTimerFunctions(nullptr, nullptr);
+        SessionManager::setTimerService(nullptr);
         ComputerKey::setInputSource(nullptr);
         ComputerKey::reset();
         AppModelServices::setAppSettingsManager(std::make_shared<StubAppSettingsManager>());
