@@ -1,6 +1,7 @@
 #include "Utils/Model/CoreUtils/Files/DirectoryReader.h"
 
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
+#include "Utils/Model/VParam/Formatters/TextScan.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,10 +10,6 @@
 #include <utility>
 
 namespace {
-
-char16_t foldCase(char16_t unit) {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
-}
 
 struct DirCloser {
     void operator()(DIR* dir) const noexcept { ::closedir(dir); }
@@ -47,7 +44,7 @@ bool DirectoryReader::matchesPattern(std::u16string_view name, std::u16string_vi
     std::size_t starPattern = std::u16string_view::npos;
     std::size_t starName = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == u'?' || foldCase(pattern[p]) == foldCase(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == u'?' || TextScan::asciiLower(pattern[p]) == TextScan::asciiLower(name[n]))) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == u'*') {
