@@ -77,7 +77,6 @@ SystemOfUnitsImpl::FormatterList& SystemOfUnitsImpl::listFor(Dimension dimension
 
 const UnitsFormatter& SystemOfUnitsImpl::getFormatter(Dimension dimension, int stdDecimalPointCount) {
     (void)slot(dimension);
-    const Dimension used = m_formatters.count(dimension) != 0 ? dimension : getUnderlyingDimensionOf(dimension);
     FormatterList& list = listFor(dimension);
     if (list.empty()) {
         VAssertDoAssertion(u"SystemOfUnitsImpl::getFormatter", __LINE__, "!it->second.empty()");
@@ -91,6 +90,9 @@ const UnitsFormatter& SystemOfUnitsImpl::getFormatter(Dimension dimension, int s
             return *f;
         }
     }
+    // A count not asked for before: a new formatter on the converter of the dimension
+    // itself or, for a deprecated one, of its underlying dimension.
+    const Dimension used = m_formatters.count(dimension) != 0 ? dimension : getUnderlyingDimensionOf(dimension);
     list.push_back(std::make_unique<UnitsFormatter>(stdDecimalPointCount, list.front()->getUnitsStringId(),
                                                     m_converters[slot(used)].get()));
     return *list.back();
