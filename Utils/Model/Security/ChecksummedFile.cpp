@@ -2,13 +2,11 @@
 
 #include "Utils/Model/Checksums/MD5Calculator.h"
 #include "Utils/Model/CoreUtils/AppSettingsManager.h"
+#include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/VAssert.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/Security/SettingsSaver.h"
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"
-
-#include <fstream>
-#include <iterator>
 
 ChecksummedFile::ChecksummedFile(const char16_t* filePath, const VParamKeyT<unsigned short, 65535>& settingsKey,
                                  const Key128Bit& additionalHash)
@@ -29,11 +27,8 @@ void ChecksummedFile::updateMD5Hash() { storeHashInRegistry(calculateMD5Hash());
 
 Key128Bit ChecksummedFile::calculateMD5Hash() {
     std::vector<unsigned char> bytes;
-    std::ifstream ifs(m_filePath.toUtf8(), std::ios::binary);
-    if (!ifs.good()) {
+    if (!FileMethods::readFileIntoVector(m_filePath, bytes)) {
         VAssertDoAssertion(u"ChecksummedFile::calculateMD5Hash", __LINE__, "ifs.good()");
-    } else {
-        bytes.assign(std::istreambuf_iterator<char>(ifs), std::istreambuf_iterator<char>());
     }
     return calculateMD5HashOf(bytes);
 }
