@@ -21,7 +21,6 @@ VLoggerEvent::VLoggerEvent(std::shared_ptr<VLogger> logger, VLogger::VLogLevel l
       m_message(orEmpty(message)),
       m_function(orEmpty(function)),
       m_line(line),
-      m_ownsMessage(false),
       m_messageLength(countUnits(m_message)) {}
 
 VLoggerEvent::VLoggerEvent(std::shared_ptr<VLogger> logger, VLogger::VLogLevel level, const char16_t* function,
@@ -31,7 +30,6 @@ VLoggerEvent::VLoggerEvent(std::shared_ptr<VLogger> logger, VLogger::VLogLevel l
       m_message(u""),
       m_function(orEmpty(function)),
       m_line(line),
-      m_ownsMessage(message != nullptr),
       m_ownedBuffer(std::move(message)),
       m_messageLength(0) {
     if (m_ownedBuffer != nullptr) {
@@ -47,7 +45,6 @@ VLoggerEvent::VLoggerEvent(std::shared_ptr<VLogger> logger, VLogger::VLogLevel l
       m_message(u""),
       m_function(orEmpty(function)),
       m_line(line),
-      m_ownsMessage(false),
       m_ownedCopy(std::make_unique<InternationalString>(message)),
       m_messageLength(0) {
     m_message = m_ownedCopy->c_str();

@@ -42,7 +42,6 @@ private:
     const char16_t* m_message;
     const char16_t* m_function;  // the caller's constant text, not owned
     std::int32_t m_line;
-    bool m_ownsMessage;
     std::unique_ptr<char16_t[]> m_ownedBuffer;
     std::unique_ptr<InternationalString> m_ownedCopy;
     std::uint32_t m_messageLength;
