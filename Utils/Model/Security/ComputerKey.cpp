@@ -1,5 +1,7 @@
 #include "Utils/Model/Security/ComputerKey.h"
 
+#include "Utils/Model/CoreUtils/Text/StringUtils.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -142,16 +144,13 @@ std::string ComputerKey::buildKey(const ComputerKeyInputs& inputs) {
     }
     const std::uint32_t mask = inputs.volumeSerial ^ inputs.fileSystemFlags ^ inputs.vendorWords[0] ^
                                inputs.vendorWords[1] ^ inputs.vendorWords[2];
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string key;
-    key.reserve(bytes.size() * 2);
+    std::string masked;
+    masked.reserve(bytes.size());
     for (std::size_t j = 0; j < bytes.size(); ++j) {
         const auto maskByte = static_cast<std::uint8_t>((mask >> (8 * (j % 4))) & 0xFF);
-        const auto value = static_cast<std::uint8_t>(bytes[j] ^ maskByte);
-        key.push_back(digits[value >> 4]);
-        key.push_back(digits[value & 0x0F]);
+        masked.push_back(static_cast<char>(bytes[j] ^ maskByte));
     }
-    return key;
+    return convertAsciiToHex(masked);
 }
 
 void ComputerKey::setInputSource(InputSource source) {
