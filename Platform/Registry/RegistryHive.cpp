@@ -1,5 +1,6 @@
 #include "Platform/Registry/RegistryHive.h"
 #include "Platform/Posix/FdIo.h"
+#include "Platform/Posix/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,25 +20,7 @@ namespace {
 
 constexpr long long kSettleNs = 2000000000LL;
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // Closes now and tells whether the close succeeded (a late write error shows here).
-    bool close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-    void reset() { close(); }
-
-private:
-    int m_fd;
-};
+using orv::posix::FileDescriptor;
 
 struct LoadedFile {
     bool exists = false;

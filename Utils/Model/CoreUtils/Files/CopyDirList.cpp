@@ -1,5 +1,6 @@
 #include "Utils/Model/CoreUtils/Files/CopyDirList.h"
 
+#include "Platform/Posix/FileDescriptor.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
@@ -12,15 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct FdCloser {
-    int fd;
-    ~FdCloser() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
 
 bool identify(const InternationalString& path, std::uint64_t& device, std::uint64_t& inode) {
     struct stat info {};
@@ -36,12 +28,12 @@ bool identify(const InternationalString& path, std::uint64_t& device, std::uint6
 
 int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite) {
     // Non-blocking, so that a pipe found in place of a file is refused, not waited on.
-    const FdCloser input{::open(toNativePath(source).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)};
-    if (input.fd < 0) {
+    const orv::posix::FileDescriptor input(::open(toNativePath(source).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!input.valid()) {
         return errno;
     }
     struct stat sourceInfo {};
-    if (::fstat(input.fd, &sourceInfo) != 0) {
+    if (::fstat(input.get(), &sourceInfo) != 0) {
         return errno;
     }
     if (!S_ISREG(sourceInfo.st_mode)) {
@@ -54,7 +46,7 @@ int copyRegularFile(const InternationalString& source, const InternationalString
     SafeFileWriter writer(target);
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t read = ::read(input.fd, buffer, sizeof buffer);
+        const ssize_t read = ::read(input.get(), buffer, sizeof buffer);
         if (read < 0) {
             if (errno == EINTR) {
                 continue;
