@@ -18,6 +18,15 @@ void VParamInfoVisitor::visitGeneralOf(const void* object) {
     }
 }
 
+void VParamInfoVisitor::visitIntegerOf(const void* object) {
+    const Visited* frame = frameOf(object);
+    if (frame != nullptr && frame->asInteger != nullptr) {
+        visitIntegerVParamInfo(*frame->asInteger);
+    } else {
+        visitGeneralOf(object);
+    }
+}
+
 void VParamInfoVisitor::visitVParamInfo(const VParamInfo&) {}
 
 void VParamInfoVisitor::visitAddressVParamInfo(const BaseAddressParamInfo& info) { visitGeneralOf(&info); }
@@ -34,23 +43,8 @@ void VParamInfoVisitor::visitStringVParamInfo(const StringParamInfo& info) { vis
 void VParamInfoVisitor::visitVersionVParamInfo(const VersionParamInfo& info) { visitGeneralOf(&info); }
 void VParamInfoVisitor::visitRawBufferParamInfo(const RawBufferParamInfo& info) { visitGeneralOf(&info); }
 
-void VParamInfoVisitor::visitDurationVParamInfo(const BaseDurationParamInfo& info) {
-    const Visited* frame = frameOf(&info);
-    if (frame != nullptr && frame->asInteger != nullptr) {
-        visitIntegerVParamInfo(*frame->asInteger);
-    } else {
-        visitGeneralOf(&info);
-    }
-}
-
-void VParamInfoVisitor::visitEnumVParamInfo(const EnumParamInfo& info) {
-    const Visited* frame = frameOf(&info);
-    if (frame != nullptr && frame->asInteger != nullptr) {
-        visitIntegerVParamInfo(*frame->asInteger);
-    } else {
-        visitGeneralOf(&info);
-    }
-}
+void VParamInfoVisitor::visitDurationVParamInfo(const BaseDurationParamInfo& info) { visitIntegerOf(&info); }
+void VParamInfoVisitor::visitEnumVParamInfo(const EnumParamInfo& info) { visitIntegerOf(&info); }
 
 void VParamInfoVisitor::visitVersionAndBuildVParamInfo(const VersionAndBuildParamInfo& info) {
     const Visited* frame = frameOf(&info);

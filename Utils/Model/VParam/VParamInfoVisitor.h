@@ -88,6 +88,7 @@ private:
 
     const Visited* frameOf(const void* object) const;
     void visitGeneralOf(const void* object);
+    void visitIntegerOf(const void* object);
 
     const Visited* m_pVisited = nullptr;
 };

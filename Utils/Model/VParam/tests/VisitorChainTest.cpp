@@ -2,6 +2,7 @@
 #include "Utils/Model/VParam/Kinds/IPAddressParam.h"
 #include "Utils/Model/VParam/Kinds/VersionAndBuildParam.h"
 #include "Utils/Model/VParam/Time/BaseDurationParam.h"
+#include "Utils/Model/VParam/Time/DurationParam.h"
 #include "Utils/Model/VParam/Time/TimeOfDayParam.h"
 #include "Utils/Model/VParam/Time/VersionParam.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"
@@ -27,6 +28,13 @@ struct DurationAndVersion : VParamVisitor {
     std::vector<std::string> seen;
 };
 
+struct IntegerAndVersionInfos : VParamInfoVisitor {
+    void visitIntegerVParamInfo(const IntegerParamInfo&) override { seen.push_back("integer"); }
+    void visitVersionVParamInfo(const VersionParamInfo&) override { seen.push_back("version"); }
+    void visitVParamInfo(const VParamInfo&) override { seen.push_back("value"); }
+    std::vector<std::string> seen;
+};
+
 }  // namespace
 
 TEST(VisitorChain, SpecificKindsFallBackToMoreGeneralOnes) {
@@ -45,4 +53,12 @@ TEST(VisitorChain, SpecificKindsFallBackToMoreGeneralOnes) {
     timeOfDay.accept(durations);
     version.accept(durations);
     EXPECT_EQ(durations.seen, (std::vector<std::string>{"value", "duration", "version"}));
+}
+
+TEST(VisitorChain, SpecificInfosFallBackToMoreGeneralOnes) {
+    IntegerAndVersionInfos visitor;
+    DurationParam::getUnassociatedDurationParamInfo().accept(visitor);
+    VersionAndBuildParam::getUnassociatedVersionParamInfo().accept(visitor);
+    IPAddressParam::getUnassociatedIPAddressParamInfo().accept(visitor);
+    EXPECT_EQ(visitor.seen, (std::vector<std::string>{"integer", "version", "integer"}));
 }
