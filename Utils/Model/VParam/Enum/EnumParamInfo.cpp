@@ -147,8 +147,8 @@ InternationalString EnumParamInfo::valuesBlock(const InternationalString& indent
                 text += d2 + u"<Bit Index=\"" + decimal(b) + u"\">" + name + u"</Bit>\n";
             }
         }
-        text += d2 + u"<StartingBit>" + decimal(bits->getMinBit()) + u"</StartingBit>\n";
-        text += d2 + u"<ApplicableMask>" + decimal(bits->getValidMask()) + u"</ApplicableMask>\n";
+        text += schemaLine(d1, u"StartingBit", bits->getMinBit());
+        text += schemaLine(d1, u"ApplicableMask", bits->getValidMask());
         text += d1 + u"</EnumValues>\n";
         return text;
     }
