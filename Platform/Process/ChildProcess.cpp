@@ -35,27 +35,33 @@ bool ensurePrivateFolder(const std::filesystem::path& folder) {
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
+// waitpid resumed after signals: the child's pid once it has ended, 0 while it still runs
+// (with WNOHANG), -1 on failure.
+pid_t waitpidRetrying(pid_t pid, int& status, int options) {
+    pid_t done;
+    do {
+        done = ::waitpid(pid, &status, options);
+    } while (done < 0 && errno == EINTR);
+    return done;
+}
+
+WaitResult resultOf(int status, int& codeOrSignal) {
+    if (WIFEXITED(status)) {
+        codeOrSignal = WEXITSTATUS(status);
+        return WaitResult::Exited;
+    }
+    codeOrSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return WaitResult::Signalled;
+}
+
 // Reaps the child if it has ended; true with the result when it has.
 bool reapIfEnded(pid_t pid, WaitResult& result, int& codeOrSignal) {
     int status = 0;
-    pid_t done;
-    do {
-        done = ::waitpid(pid, &status, WNOHANG);
-    } while (done < 0 && errno == EINTR);
-    if (done < 0) {
-        result = WaitResult::Failed;
-        return true;
-    }
+    const pid_t done = waitpidRetrying(pid, status, WNOHANG);
     if (done == 0) {
         return false;
     }
-    if (WIFEXITED(status)) {
-        result = WaitResult::Exited;
-        codeOrSignal = WEXITSTATUS(status);
-    } else {
-        result = WaitResult::Signalled;
-        codeOrSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
+    result = done < 0 ? WaitResult::Failed : resultOf(status, codeOrSignal);
     return true;
 }
 
@@ -92,19 +98,7 @@ WaitResult waitForChild(pid_t pid, std::uint32_t timeoutMs, int& codeOrSignal) {
     WaitResult result = WaitResult::Failed;
     if (timeoutMs == kForever) {
         int status = 0;
-        pid_t done;
-        do {
-            done = ::waitpid(pid, &status, 0);
-        } while (done < 0 && errno == EINTR);
-        if (done < 0) {
-            return WaitResult::Failed;
-        }
-        if (WIFEXITED(status)) {
-            codeOrSignal = WEXITSTATUS(status);
-            return WaitResult::Exited;
-        }
-        codeOrSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        return WaitResult::Signalled;
+        return waitpidRetrying(pid, status, 0) < 0 ? WaitResult::Failed : resultOf(status, codeOrSignal);
     }
     // A pidfd polls readable once the process has ended, so the wait needs no busy loop.
     const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
