@@ -17,6 +17,7 @@
 #include "Utils/Model/XML/XMLNode.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 namespace {
@@ -194,25 +195,17 @@ std::optional<std::int64_t> UserAccountsFile::textToInt64(std::u16string_view te
     if (text.empty() || text.size() > 20) {
         return std::nullopt;
     }
-    const bool negative = text.front() == u'-';
-    std::size_t i = negative ? 1 : 0;
-    if (i == text.size()) {
+    // Narrowed unit by unit; a unit beyond ASCII becomes a character no number holds.
+    std::string narrow;
+    narrow.reserve(text.size());
+    for (char16_t unit : text) {
+        narrow.push_back(unit < 0x80 ? static_cast<char>(unit) : '\x7f');
+    }
+    std::int64_t value = 0;
+    const char* const last = narrow.data() + narrow.size();
+    const auto [end, error] = std::from_chars(narrow.data(), last, value);
+    if (error != std::errc() || end != last) {
         return std::nullopt;
     }
-    std::uint64_t magnitude = 0;
-    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
-    for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') {
-            return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(text[i] - u'0');
-        if (magnitude > (limit - digit) / 10) {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + digit;
-    }
-    if (negative) {
-        return magnitude == (std::uint64_t{1} << 63) ? INT64_MIN : -static_cast<std::int64_t>(magnitude);
-    }
-    return static_cast<std::int64_t>(magnitude);
+    return value;
 }
