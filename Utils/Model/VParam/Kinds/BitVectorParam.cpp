@@ -10,7 +10,17 @@
 
 namespace {
 constexpr std::int32_t kMaskBits = 32;
+
+// The bits as "1" and "0", lowest index first.
+InternationalString bitsText(const BitVectorParamInfo::Bits& bits) {
+    InternationalString text;
+    text.reserve(bits.size());
+    for (const bool bit : bits) {
+        text.push_back(bit ? u'1' : u'0');
+    }
+    return text;
 }
+}  // namespace
 
 BitVectorParamInfo::BitVectorParamInfo(std::uint16_t id, int nameId, int descriptionId, std::int32_t bitCount,
                                        const char16_t* serializationName, bool isStatus, bool isReadOnly)
@@ -57,11 +67,7 @@ InternationalString BitVectorParamInfo::serializeToXML(int mode) const {
     return composeSchemaDump(
         mode, u"BitVector", [this](int m) { return VParamInfo::serializeToXML(m); },
         [this](const InternationalString& indent) {
-            InternationalString initial;
-            for (const bool bit : m_initialBits) {
-                initial.push_back(bit ? u'1' : u'0');
-            }
-            return schemaLine(indent, u"Size", m_bitCount) + schemaLine(indent, u"InitialValue", initial);
+            return schemaLine(indent, u"Size", m_bitCount) + schemaLine(indent, u"InitialValue", bitsText(m_initialBits));
         });
 }
 
@@ -172,14 +178,7 @@ void BitVectorParam::applyMask(const Bits& mask) {
     notifyListenersOfChange();
 }
 
-InternationalString BitVectorParam::toString() const {
-    InternationalString text;
-    text.reserve(m_bits.size());
-    for (bool bit : m_bits) {
-        text.push_back(bit ? u'1' : u'0');
-    }
-    return text;
-}
+InternationalString BitVectorParam::toString() const { return bitsText(m_bits); }
 
 std::unique_ptr<VParam> BitVectorParam::clone() const { return std::make_unique<BitVectorParam>(*this); }
 
