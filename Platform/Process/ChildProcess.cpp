@@ -22,17 +22,19 @@ namespace {
 
 constexpr std::uint32_t kForever = 0xFFFFFFFFu;
 
-// True when the path is a real directory (no link), owned by us and closed to others;
-// creates it (mode 0700) when missing.
+// True when the path is a real directory (no link), owned by us and closed to others.
+bool isPrivateFolder(const std::filesystem::path& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 077) == 0;
+}
+
+// As isPrivateFolder; creates the folder (mode 0700) when missing.
 bool ensurePrivateFolder(const std::filesystem::path& folder) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         return false;
     }
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) {
-        return false;
-    }
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+    return isPrivateFolder(folder);
 }
 
 // waitpid resumed after signals: the child's pid once it has ended, 0 while it still runs
@@ -138,14 +140,11 @@ void reapInBackground(pid_t pid, std::vector<std::filesystem::path> removeAfterw
 }
 
 std::filesystem::path privateRuntimeFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') {
-        struct stat info {};
-        if (::lstat(runtime, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-            (info.st_mode & 077) == 0) {
-            const std::filesystem::path folder = std::filesystem::path(runtime) / "ORV";
-            if (ensurePrivateFolder(folder)) {
-                return folder;
-            }
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime != nullptr && runtime[0] == '/' && isPrivateFolder(runtime)) {
+        const std::filesystem::path folder = std::filesystem::path(runtime) / "ORV";
+        if (ensurePrivateFolder(folder)) {
+            return folder;
         }
     }
     const std::filesystem::path folder = "/tmp/orv-" + std::to_string(::geteuid());
