@@ -1,5 +1,8 @@
 #include "Platform/Process/ChildProcess.h"
 
+#include "Platform/Dispatch/WaitDeadline.h"
+#include "Platform/Posix/FileDescriptor.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -9,7 +12,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
@@ -19,8 +21,6 @@ extern char** environ;
 namespace orv::platform {
 
 namespace {
-
-constexpr std::uint32_t kForever = 0xFFFFFFFFu;
 
 // True when the path is a real directory (no link), owned by us and closed to others.
 bool isPrivateFolder(const std::filesystem::path& folder) {
@@ -98,40 +98,34 @@ pid_t spawnProcess(const SpawnRequest& request, int& error) {
 WaitResult waitForChild(pid_t pid, std::uint32_t timeoutMs, int& codeOrSignal) {
     codeOrSignal = 0;
     WaitResult result = WaitResult::Failed;
-    if (timeoutMs == kForever) {
+    if (timeoutMs == orv::dispatch::InfiniteTimeout) {
         int status = 0;
         return waitpidRetrying(pid, status, 0) < 0 ? WaitResult::Failed : resultOf(status, codeOrSignal);
     }
     // A pidfd polls readable once the process has ended, so the wait needs no busy loop.
-    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (pidfd < 0) {
+    const orv::posix::FileDescriptor pidfd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    if (!pidfd.valid()) {
         return WaitResult::Failed;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const orv::dispatch::WaitDeadline deadline(timeoutMs);
     for (;;) {
         if (reapIfEnded(pid, result, codeOrSignal)) {
-            break;
+            return result;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            result = WaitResult::TimedOut;
-            break;
+        if (deadline.expired()) {
+            return WaitResult::TimedOut;
         }
-        pollfd entry{pidfd, POLLIN, 0};
-        if (::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 1 << 30))) < 0 && errno != EINTR) {
-            result = WaitResult::Failed;
-            break;
+        pollfd entry{pidfd.get(), POLLIN, 0};
+        if (::poll(&entry, 1, deadline.remainingForPoll()) < 0 && errno != EINTR) {
+            return WaitResult::Failed;
         }
     }
-    ::close(pidfd);
-    return result;
 }
 
 void reapInBackground(pid_t pid, std::vector<std::filesystem::path> removeAfterwards) {
     std::thread([pid, files = std::move(removeAfterwards)] {
         int code = 0;
-        waitForChild(pid, kForever, code);
+        waitForChild(pid, orv::dispatch::InfiniteTimeout, code);
         std::error_code ignored;
         for (const auto& file : files) {
             std::filesystem::remove(file, ignored);
