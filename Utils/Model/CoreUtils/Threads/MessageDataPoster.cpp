@@ -15,15 +15,12 @@ bool refersToAWindow(const std::weak_ptr<orv::dispatch::MessageWindow>& window) 
 
 MessageDataPoster::MessageDataPoster(orv::dispatch::MessageId messageId,
                                      std::weak_ptr<orv::dispatch::MessageWindow> window)
-    : m_hwnd(std::move(window)), m_hasWindow(refersToAWindow(m_hwnd)), m_messageId(messageId) {}
+    : m_hwnd(std::move(window)), m_messageId(messageId) {}
 
-void MessageDataPoster::setWindow(std::weak_ptr<orv::dispatch::MessageWindow> window) {
-    m_hwnd = std::move(window);
-    m_hasWindow = refersToAWindow(m_hwnd);
-}
+void MessageDataPoster::setWindow(std::weak_ptr<orv::dispatch::MessageWindow> window) { m_hwnd = std::move(window); }
 
 bool MessageDataPoster::PostData(std::shared_ptr<void> data) const {
-    if (!m_hasWindow) {
+    if (!refersToAWindow(m_hwnd)) {
         VAssertDoAssertion(u"MessageDataPoster::PostData", __LINE__, "m_hwnd != NULL");
         return false;
     }

@@ -23,6 +23,5 @@ public:
 
 private:
     std::weak_ptr<orv::dispatch::MessageWindow> m_hwnd;
-    bool m_hasWindow;
     orv::dispatch::MessageId m_messageId;
 };
