@@ -17,7 +17,10 @@ EnumParam& EnumParam::operator=(std::int32_t value) {
     return *this;
 }
 
-const EnumParamInfo& EnumParam::enumInfo() const { return dynamic_cast<const EnumParamInfo&>(getVParamInfo()); }
+const EnumParamInfo& EnumParam::enumInfo() const {
+    // The constructor takes only enum infos.
+    return static_cast<const EnumParamInfo&>(getVParamInfo());
+}
 
 const StringMapper& EnumParam::getMapper() const { return enumInfo().getMapper(); }
 

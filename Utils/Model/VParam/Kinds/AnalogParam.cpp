@@ -18,7 +18,8 @@ AnalogParam::AnalogParam(const AnalogParamInfo& info, double value) : DoublePara
 }
 
 const AnalogParamInfo& AnalogParam::analogInfo() const {
-    return dynamic_cast<const AnalogParamInfo&>(getVParamInfo());
+    // The constructor takes only analog infos.
+    return static_cast<const AnalogParamInfo&>(getVParamInfo());
 }
 
 const ScaledDimension& AnalogParam::getDimension() const { return analogInfo().getDimension(); }

@@ -29,7 +29,10 @@ DoubleParam& DoubleParam::operator=(double value) {
     return *this;
 }
 
-const DoubleParamInfo& DoubleParam::doubleInfo() const { return dynamic_cast<const DoubleParamInfo&>(getVParamInfo()); }
+const DoubleParamInfo& DoubleParam::doubleInfo() const {
+    // The constructor takes only double infos.
+    return static_cast<const DoubleParamInfo&>(getVParamInfo());
+}
 
 const DoubleFormatter& DoubleParam::getFormatter() const { return doubleInfo().getFormatter(); }
 

@@ -78,7 +78,8 @@ StringParam& StringParam::operator=(const InternationalString& text) {
 }
 
 const StringParamInfo& StringParam::stringInfo() const {
-    return dynamic_cast<const StringParamInfo&>(getVParamInfo());
+    // The constructor takes only string infos.
+    return static_cast<const StringParamInfo&>(getVParamInfo());
 }
 
 int StringParam::getMinFieldLength() const { return stringInfo().getMinStringLength(); }

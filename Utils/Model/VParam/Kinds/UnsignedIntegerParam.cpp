@@ -106,7 +106,8 @@ UnsignedIntegerParam& UnsignedIntegerParam::operator=(std::uint32_t value) {
 }
 
 const UnsignedIntegerParamInfo& UnsignedIntegerParam::unsignedInfo() const {
-    return dynamic_cast<const UnsignedIntegerParamInfo&>(getVParamInfo());
+    // The constructor takes only unsigned integer infos.
+    return static_cast<const UnsignedIntegerParamInfo&>(getVParamInfo());
 }
 
 std::uint32_t UnsignedIntegerParam::getMin() const { return unsignedInfo().getMin(); }
