@@ -69,12 +69,15 @@ RegistryHive::RegistryHive(std::filesystem::path file, HiveAccess access)
 RegistryHive::~RegistryHive() = default;
 
 std::shared_ptr<const HiveContents> RegistryHive::snapshot() const {
+    const auto stampOf = [](const struct stat& info) {
+        return FileStamp{true, info.st_dev, info.st_ino, info.st_size,
+                         static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    };
     std::lock_guard lock(m_mutex);
     struct stat info {};
     FileStamp now;
     if (::stat(m_file.c_str(), &info) == 0) {
-        now = {true, info.st_dev, info.st_ino, info.st_size,
-               static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+        now = stampOf(info);
     }
     // A file replaced within the file system's time-stamp granularity may show the same
     // stamp as the one before it (same size, a reused inode), so a recent file is read again.
@@ -88,9 +91,7 @@ std::shared_ptr<const HiveContents> RegistryHive::snapshot() const {
     LoadedFile loaded = loadFile(m_file);
     FileStamp stamp;
     if (loaded.exists) {
-        stamp = {true, loaded.info.st_dev, loaded.info.st_ino, loaded.info.st_size,
-                 static_cast<long long>(loaded.info.st_mtim.tv_sec) * 1000000000LL +
-                     loaded.info.st_mtim.tv_nsec};
+        stamp = stampOf(loaded.info);
     }
     std::optional<HiveContents> decoded;
     if (loaded.readable) {
