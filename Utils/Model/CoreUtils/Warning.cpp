@@ -4,6 +4,8 @@
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int32_t kResolveWarningsString = 350;
@@ -33,31 +35,15 @@ Warning::Warning(std::int32_t stringId, const VParamKey& key1, const VParamKey& 
 Warning::~Warning() = default;
 
 bool Warning::operator==(const Warning& other) const {
-    if (m_warningMessage != other.m_warningMessage || m_paramList.size() != other.m_paramList.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < m_paramList.size(); ++i) {
-        if (!(m_paramList[i] == other.m_paramList[i])) {
-            return false;
-        }
-    }
-    return true;
+    return m_warningMessage == other.m_warningMessage && m_paramList == other.m_paramList;
 }
 
 bool Warning::operator<(const Warning& other) const {
     if (m_warningMessage != other.m_warningMessage) {
         return m_warningMessage.compare(other.m_warningMessage) < 0;
     }
-    const std::size_t common = std::min(m_paramList.size(), other.m_paramList.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (m_paramList[i] < other.m_paramList[i]) {
-            return true;
-        }
-        if (other.m_paramList[i] < m_paramList[i]) {
-            return false;
-        }
-    }
-    return m_paramList.size() < other.m_paramList.size();
+    return std::lexicographical_compare(m_paramList.begin(), m_paramList.end(), other.m_paramList.begin(),
+                                        other.m_paramList.end());
 }
 
 const InternationalString Warning::formatWarningMessage(std::vector<Warning> warnings) {
