@@ -4,7 +4,7 @@
 // same addresses packed into a uint64_t (network, group, node, sub-node, device), and
 // prints the ratios.
 
-#include "Core/Model/Devices/ParamObjs/AddressType.h"
+#include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "benchmarks/BenchmarkReport.h"

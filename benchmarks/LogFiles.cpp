@@ -1,8 +1,8 @@
 // Logging to a file with every line handed to the system at once: the monthly file appender
 // with its layout, against spdlog's basic_file_sink flushed after every message, from 1 and
 // from 8 threads. Prints ORV's throughput as a share of spdlog's.
-#include "Utils/Model/CoreUtils/LogFiles/ArchivedFileAppender.h"
-#include "Utils/Model/CoreUtils/LogFiles/SimpleLayout.h"
+#include "Utils/Model/LogFiles/ArchivedFileAppender.h"
+#include "Utils/Model/LogFiles/SimpleLayout.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "benchmarks/BenchmarkReport.h"
 

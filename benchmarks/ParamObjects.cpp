@@ -8,11 +8,11 @@
 //     XMLWriter, against fwrite of the same bytes (both give exactly those bytes: checked).
 // The ratios are printed at the end.
 
-#include "Core/Model/Devices/ParamObjs/ObjectClassInfo.h"
-#include "Core/Model/Devices/ParamObjs/ParamObject.h"
-#include "Core/Model/Devices/ParamObjs/ParamObjectXMLDeserializer.h"
-#include "Core/Model/Devices/ParamObjs/ParamObjectXMLSerializer.h"
-#include "Core/Model/Devices/ParamObjs/ParamObjectXMLTextWriter.h"
+#include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
+#include "Utils/Model/VParam/Objects/ParamObject.h"
+#include "Utils/Model/VParam/Objects/ParamObjectXMLDeserializer.h"
+#include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
+#include "Utils/Model/VParam/Objects/ParamObjectXMLTextWriter.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"

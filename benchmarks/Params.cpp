@@ -8,11 +8,11 @@
 //   creation:     create, clone and delete of parameters on 1 and 8 threads, against
 //                 make_unique of a struct of the same size (heap and pooled parameters)
 
-#include "Utils/Model/CoreUtils/PooledObject.h"
+#include "Utils/Model/Base/PooledObject.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/TParam.h"
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/VParamKey.h"
 #include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/AppSettings/AppSettingsXMLProvider.h"
-#include "Utils/Model/AppSettings/RelativeTimerService.h"
+#include "Utils/Model/CoreUtils/Timers/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/SingletonManager.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/XML/XMLNode.h"

@@ -11,7 +11,8 @@
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/VersionType.h"
+#include "Utils/Model/VParam/Time/VersionText.h"
 #include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Key paths and value names are compared without regard to case, as the Windows registry
 // compares them, while the stored text keeps the case it was written with.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Value types of the registry store, with the numeric codes that Windows gives them, so
 // that a value keeps its kind whatever reads it.

@@ -3,7 +3,7 @@
 #include "Platform/Process/DynamicLibrary.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/System/AppVersion.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <cstdlib>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/VersionType.h"
 
 AppSettingsObjectClassInfo::AppSettingsObjectClassInfo(const InternationalString& name, std::uint16_t classId)
     : ExtendableObjectClassInfo(name, classId, VersionType(), VersionType()) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Model/Devices/ParamObjs/ExtendableObjectClassInfo.h"
-#include "Core/Model/Devices/ParamObjs/ExtendableParamObject.h"
+#include "Utils/Model/VParam/Objects/ExtendableObjectClassInfo.h"
+#include "Utils/Model/VParam/Objects/ExtendableParamObject.h"
 
 // The schema of a group of settings: named by its text (which is also its name in the
 // settings files), with the group's setting id as its class id and no version range.

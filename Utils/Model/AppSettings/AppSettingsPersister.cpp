@@ -1,7 +1,7 @@
 #include "Utils/Model/AppSettings/AppSettingsPersister.h"
 
 #include "Utils/Model/AppSettings/VParamChangeSubscriber.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 AppSettingsPersister::AppSettingsPersister(std::function<bool()> save, std::shared_ptr<RelativeTimerService> timer)
     : m_save(std::move(save)), m_timer(std::move(timer)) {}

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "Core/Model/Devices/ParamObjs/ParamObjectListener.h"
-#include "Utils/Model/AppSettings/RelativeTimerService.h"
+#include "Utils/Model/VParam/Objects/ParamObjectListener.h"
+#include "Utils/Model/CoreUtils/Timers/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "Utils/Model/VParam/VParam.h"
 

@@ -2,7 +2,7 @@
 
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
 #include "Utils/Model/AppSettings/NearestAncestor.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 AppSettingsProvider::AppSettingsProvider() = default;
 AppSettingsProvider::~AppSettingsProvider() = default;

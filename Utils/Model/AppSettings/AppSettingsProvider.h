@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/VParamKey.h"
 
 class AppSettingsParamObject;
 

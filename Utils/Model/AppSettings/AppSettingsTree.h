@@ -6,7 +6,7 @@
 
 #include "Utils/Model/AppSettings/AppSettingsProvider.h"
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
-#include "Utils/Model/CoreUtils/AppSettingsManager.h"
+#include "Utils/Model/Services/AppSettingsManager.h"
 #include "Utils/Model/VParam/Kinds/AlphaColor.h"
 
 class AbstractParam;

@@ -1,7 +1,7 @@
 #include "Utils/Model/AppSettings/AppSettingsXMLSerializer.h"
 
-#include "Core/Model/Devices/ParamObjs/ObjectClassInfo.h"
-#include "Core/Model/Devices/ParamObjs/ParamObject.h"
+#include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
+#include "Utils/Model/VParam/Objects/ParamObject.h"
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
 #include "Utils/Model/VParam/VParam.h"
 #include "Utils/Model/XML/XMLNode.h"

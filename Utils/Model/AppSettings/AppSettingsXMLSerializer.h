@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Devices/ParamObjs/ParamObjectXMLSerializer.h"
+#include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
 #include "Utils/Model/AppSettings/AppSettingsProvider.h"
 
 // Writes one settings file's share of the tree: the values whose file (that of their

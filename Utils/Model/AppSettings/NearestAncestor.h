@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/VParamKey.h"
 
 // Settings inherit what their nearest ancestor declares (a scope, a file name): the entry
 // of the key itself, else of the key without its last level, and so on up to the top.

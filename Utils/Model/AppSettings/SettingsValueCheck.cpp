@@ -1,7 +1,7 @@
 #include "Utils/Model/AppSettings/SettingsValueCheck.h"
 
-#include "Core/Model/Devices/ParamObjs/ObjectClassInfo.h"
-#include "Core/Model/Devices/ParamObjs/ParamObjectXMLSerializer.h"
+#include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
+#include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/Kinds/ArrayParamInfo.h"

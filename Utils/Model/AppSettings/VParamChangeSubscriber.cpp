@@ -1,7 +1,7 @@
 #include "Utils/Model/AppSettings/VParamChangeSubscriber.h"
 
-#include "Core/Model/Devices/ParamObjs/ParamObject.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/VParam/Objects/ParamObject.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/Kinds/ArrayParamInfo.h"
 #include "Utils/Model/VParam/VParam.h"

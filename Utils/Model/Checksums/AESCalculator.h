@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/Key128Bit.h"
 
 // AES-128 in electronic-codebook mode over whole buffers: each 16-byte piece is
 // encrypted on its own, a short last piece is zero-filled, and no length or fill marker

@@ -6,7 +6,7 @@
 
 #include "Utils/Model/Checksums/Rijndael.h"
 #include "Utils/Model/CoreUtils/Text/StringUtils.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/FormatException.h"
 
 namespace {

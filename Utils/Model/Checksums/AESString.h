@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/Key128Bit.h"
 
 // A short text encrypted with AES-128 (electronic-codebook mode) and written as
 // upper-case hexadecimal text, plus the two hexadecimal conversions, which are also the

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 MD5Calculator::MD5Calculator() {
     mbedtls_md5_init(&m_context);

@@ -6,7 +6,7 @@
 
 #include <mbedtls/md5.h>
 
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/Key128Bit.h"
 
 // The MD5 digest of RFC 1321, fed incrementally. One object per digest: once a result
 // has been read the digest is final, and further input is a programming error that

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/Key128Bit.h"
 
 // SHA-256 (FIPS 180-4) of a byte vector, computed by Mbed TLS.
 class Sha256Hash {

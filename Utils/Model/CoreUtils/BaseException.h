@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Utils/Model/CoreUtils/VLogLevel.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <cstdint>
 #include <string_view>

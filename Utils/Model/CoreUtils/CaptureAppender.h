@@ -2,7 +2,7 @@
 
 #include "Utils/Model/CoreUtils/VLogAppender.h"
 #include "Utils/Model/CoreUtils/VLogLevel.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <cstdint>
 #include <memory>

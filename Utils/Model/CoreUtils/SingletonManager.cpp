@@ -1,7 +1,7 @@
 #include "Utils/Model/CoreUtils/SingletonManager.h"
 
 #include "Utils/Model/CoreUtils/BaseSingleton.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <memory>
 

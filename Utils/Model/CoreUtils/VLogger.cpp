@@ -1,11 +1,11 @@
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogAppender.h"
 #include "Utils/Model/CoreUtils/VLogManager.h"
 #include "Utils/Model/CoreUtils/VLoggerEvent.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/TextScan.h"
 
 #include <algorithm>
 #include <array>

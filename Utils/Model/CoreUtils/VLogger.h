@@ -2,7 +2,7 @@
 
 #include "Utils/Model/CoreUtils/Text/FormatArg.h"
 #include "Utils/Model/CoreUtils/VLogLevel.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Utils/Model/CoreUtils/PooledObject.h"
+#include "Utils/Model/Base/PooledObject.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <cstdint>
 #include <memory>

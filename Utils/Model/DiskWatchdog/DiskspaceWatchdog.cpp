@@ -2,9 +2,9 @@
 
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
-#include "Utils/Model/AppSettings/RelativeTimerService.h"
+#include "Utils/Model/CoreUtils/Timers/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Services/AppModelServices.h"
 #include "Utils/Model/Services/ClientServices.h"
 #include "Utils/Model/Services/DefaultClientServices.h"

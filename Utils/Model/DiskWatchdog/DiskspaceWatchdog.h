@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Model/Devices/ParamObjs/ParamObjectListener.h"
+#include "Utils/Model/VParam/Objects/ParamObjectListener.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/VParamKey.h"
 
 class AppSettingsTree;
 class RelativeTimerService;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Utils/Model/DllLoader/LoadedLibrary.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Base of every loader of one kind of plug-in or resource library kept in one folder
 // (languages, device families, notification publishers, the product definition). It finds

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // One dynamic library loaded by its full path, unloaded when the last owner lets go of it.
 // Loaders hand libraries around as LibraryHandle: whoever keeps a copy keeps the library

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Utils/Model/Language/LanguageInfo.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class LanguageStringTable;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // What the platform knows of Windows language identifiers (sublanguage * 1024 + primary):
 // the three-letter abbreviation ("ENU" for 1033) and the English name of the language

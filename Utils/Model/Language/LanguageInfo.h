@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // The record of a language library: its language identifier parts, code page, home
 // country's telephone code, how much room its texts take, and its version. The version

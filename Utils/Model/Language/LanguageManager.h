@@ -10,7 +10,7 @@
 #include "Utils/Model/Language/Language.h"
 #include "Utils/Model/Language/LanguagePredicates.h"
 #include "Utils/Model/VParam/VParam.h"
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/VParamKey.h"
 
 class LanguageMapper;
 class LanguageStringTable;

@@ -1,6 +1,6 @@
 #include "Utils/Model/Language/LanguageMapper.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Language/Language.h"
 #include "Utils/Model/Language/LanguageIdentifiers.h"
 #include "Utils/Model/Language/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "Utils/Model/Language/LanguagePredicates.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Language/Language.h"
 
 bool LanguageByNamePred::operator()(const Language* language) const {

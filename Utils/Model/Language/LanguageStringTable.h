@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Utils/Model/CoreUtils/Text/LanguageLibrary.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // The texts and language record of one language library, read from its table file
 // ("<Name>.strings", UTF-8, LF or CRLF line ends, an optional byte-order mark):

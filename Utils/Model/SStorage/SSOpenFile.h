@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Utils/Model/SStorage/StorageResult.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "Utils/Model/SStorage/SStorageFile.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/SStorage/CfbEntry.h"
 #include "Utils/Model/SStorage/CompoundFile.h"
 #include "Utils/Model/SStorage/SSDirList.h"

@@ -1,6 +1,6 @@
 #include "Utils/Model/Security/AccessLevelManager.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Security/AccessLevels.h"
 #include "Utils/Model/VParam/Enum/SparseStringMapper.h"
 

@@ -1,9 +1,9 @@
 #include "Utils/Model/Security/ChecksummedFile.h"
 
 #include "Utils/Model/Checksums/MD5Calculator.h"
-#include "Utils/Model/CoreUtils/AppSettingsManager.h"
+#include "Utils/Model/Services/AppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/Security/SettingsSaver.h"
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"

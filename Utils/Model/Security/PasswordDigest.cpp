@@ -2,7 +2,7 @@
 
 #include "Utils/Model/Checksums/MD5Calculator.h"
 #include "Utils/Model/Checksums/Sha256Hash.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <sodium.h>
 

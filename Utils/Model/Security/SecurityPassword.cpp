@@ -2,7 +2,7 @@
 
 #include "Utils/Model/Checksums/MD5Calculator.h"
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/Key128Bit.h"
 
 class StringParamInfo;
 

@@ -1,7 +1,7 @@
 #include "Utils/Model/Security/SettingsSaver.h"
 
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
-#include "Utils/Model/CoreUtils/AppSettingsManager.h"
+#include "Utils/Model/Services/AppSettingsManager.h"
 
 #include <mutex>
 

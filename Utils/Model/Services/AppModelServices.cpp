@@ -4,7 +4,7 @@
 #include "Utils/Model/Services/RequiredService.h"
 
 // getAppSettingsManager and setAppSettingsManager are defined beside the settings stand-in
-// (Utils/Model/CoreUtils/StubAppSettingsManager.cpp), which they fall back to.
+// (Utils/Model/Services/StubAppSettingsManager.cpp), which they fall back to.
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Utils/Model/Services/ModelFramework.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class AppEventLogger;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class AbstractParam;
 class VConnection;

@@ -1,7 +1,7 @@
 #include "Utils/Model/Services/DefaultClientServices.h"
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Services/ClientServices.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Services/ServiceUnavailableException.h"
 
 // The facades' access to what the program installed: a missing service is reported with

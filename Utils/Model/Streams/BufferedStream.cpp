@@ -1,6 +1,6 @@
 #include "Utils/Model/Streams/BufferedStream.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
 
 #include <cstring>

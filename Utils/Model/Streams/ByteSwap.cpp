@@ -1,6 +1,6 @@
 #include "Utils/Model/Streams/ByteSwap.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "Utils/Model/Streams/BufferedStream.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/Streams/StreamText.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <algorithm>
 #include <typeinfo>

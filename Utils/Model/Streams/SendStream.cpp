@@ -3,7 +3,7 @@
 #include "Utils/Model/Streams/BufferedStream.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/StreamText.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Utils/Model/Streams/StreamText.h"
 
 #include "Utils/Model/CoreUtils/Text/CodePageConversion.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
-#include "Utils/Model/VParam/Time/DateOnlyType.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/DateOnlyType.h"
+#include "Utils/Model/Base/TimeType.h"
+#include "Utils/Model/Base/VersionType.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Utils/Model/Units/ScaledDimension.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 ScaledDimension::ScaledDimension(Dimension dimension, int stdDecimalPointCount)
     : m_dimension(dimension), m_stdDecimalPointCount(stdDecimalPointCount) {

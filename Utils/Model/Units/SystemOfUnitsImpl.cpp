@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/ParamTexts.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Utils/Model/Units/Dimension.h"
 #include "Utils/Model/Units/UnitsConverter.h"
 #include "Utils/Model/Units/UnitsFormatter.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // One system of units: per dimension a converter and a list of formatters, one per
 // standard decimal-point count, made on demand for counts not set up in advance.

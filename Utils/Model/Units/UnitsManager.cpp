@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Utils/Model/CoreUtils/AppSettingsManager.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Services/AppSettingsManager.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Units/SystemOfUnitsImpl.h"
 #include "Utils/Model/Units/UnitsListener.h"
 #include "Utils/Model/VParam/Enum/EnumParamInfo.h"
 #include "Utils/Model/VParam/Enum/StringArrayMapper.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 
 const VParamKey UnitsManager::s_currentUnitsKey{42011, 42014};
 

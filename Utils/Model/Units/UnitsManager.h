@@ -10,7 +10,7 @@
 #include "Utils/Model/Units/Dimension.h"
 #include "Utils/Model/Units/ScaledDimension.h"
 #include "Utils/Model/VParam/VParam.h"
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/VParamKey.h"
 
 class DimensionalQuantity;
 class EnumParamInfo;

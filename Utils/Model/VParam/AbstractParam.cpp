@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/AbstractParam.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/AbstractParamInfo.h"
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/VParamKey.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/VParamKey.h"
 
 #include <cstddef>
 #include <cstdint>

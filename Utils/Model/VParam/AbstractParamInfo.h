@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/TypeIdentifier.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/TypeIdentifier.h"
 #include "Utils/Model/VParam/VDescriptor.h"
 
 #include <cstddef>

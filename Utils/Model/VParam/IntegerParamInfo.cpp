@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 #include "Utils/Model/VParam/IntegerParam.h"

@@ -3,7 +3,7 @@
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringUtils.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/AbstractParamInfo.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"

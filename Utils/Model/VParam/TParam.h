@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"

@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/VParam.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/SameKindCast.h"

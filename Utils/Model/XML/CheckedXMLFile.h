@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/Key128Bit.h"
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"
 #include "Utils/Model/XML/XMLFileBuilder.h"
 #include "Utils/Model/XML/XMLFileWalker.h"

@@ -1,6 +1,6 @@
 #include "Utils/Model/XML/TreeNode.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "Utils/Model/XML/XMLDomParser.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 
 void XMlDomParser::startElement(const char16_t* name, const AttributePairs& attributes) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/VersionType.h"
 #include "Utils/Model/XML/XMLNode.h"
 
 #include <iosfwd>

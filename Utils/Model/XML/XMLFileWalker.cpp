@@ -5,6 +5,7 @@
 #include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
 #include "Utils/Model/XML/XMLParser.h"
 #include "Utils/Model/XML/XMLFileBuilder.h"
+#include "Utils/Model/VParam/Time/VersionText.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "Utils/Model/XML/XMLNode.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/BoolFormatter.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/VParam/VDescriptor.h"
 #include "Utils/Model/XML/TreeNode.h"
 

@@ -1,7 +1,7 @@
 #include "Utils/Model/XML/XMLSaxParser.h"
 
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/XML/XMLLog.h"
 #include "Utils/Model/XML/XMLTreeAssembler.h"
 

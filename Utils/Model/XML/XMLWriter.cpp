@@ -1,7 +1,7 @@
 #include "Utils/Model/XML/XMLWriter.h"
 
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/XML/XMLEscape.h"
 #include "Utils/Model/XML/XMLLog.h"
 #include "Utils/Model/XML/XMLNode.h"

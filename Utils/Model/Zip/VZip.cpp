@@ -4,7 +4,7 @@
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Zip/NameFilter.h"
 #include "Utils/Model/Zip/ZipArchive.h"

@@ -3,7 +3,7 @@
 #include "Platform/Process/DynamicLibrary.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/System/AppVersion.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/AppSettings/AppSettingsXMLProvider.h"
-#include "Utils/Model/AppSettings/RelativeTimerService.h"
+#include "Utils/Model/CoreUtils/Timers/RelativeTimerService.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
 #include "testsupport/TempDir.h"
 

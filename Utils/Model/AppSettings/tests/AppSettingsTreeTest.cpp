@@ -1,9 +1,9 @@
 #include "Utils/Model/AppSettings/tests/AppSettingsTestSupport.h"
 
 #include "Utils/Model/AppDirectories/AppDirectories.h"
-#include "Utils/Model/AppSettings/SettingsDatabase.h"
+#include "Utils/Model/Database/DatabaseSqlite/SettingsDatabase.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/BoolParamInfo.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"

@@ -1,7 +1,7 @@
 #include "Utils/Model/AppSettings/tests/AppSettingsTestSupport.h"
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/ArrayParamInfo.h"

@@ -1,7 +1,7 @@
 #include "Utils/Model/CoreUtils/Files/DirectoryReader.h"
 
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/TextScan.h"
 
 #include <dirent.h>
 #include <fcntl.h>

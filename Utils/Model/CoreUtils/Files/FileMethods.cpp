@@ -11,7 +11,7 @@
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/Text/StringUtils.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 #include <cerrno>

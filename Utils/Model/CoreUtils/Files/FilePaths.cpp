@@ -2,7 +2,7 @@
 
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <algorithm>
 

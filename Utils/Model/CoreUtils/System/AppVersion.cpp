@@ -1,4 +1,4 @@
-#include "AppVersion.h"
+#include "Utils/Model/CoreUtils/System/AppVersion.h"
 
 #include <cstdio>
 

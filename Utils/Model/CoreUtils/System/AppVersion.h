@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // The texts of a program's version record.
 class IAppVersion {

@@ -1,4 +1,4 @@
-#include "CDynlink.h"
+#include "Utils/Model/CoreUtils/System/CDynlink.h"
 
 #include "Platform/Process/DynamicLibrary.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class CDynlinkSymbol;
 

@@ -1,4 +1,4 @@
-#include "ElevatedCommandArgs.h"
+#include "Utils/Model/CoreUtils/System/ElevatedCommandArgs.h"
 #include "Platform/Posix/FdIo.h"
 
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // The argument file "elevated_cmd_args.txt" that hands an administrator command to the admin
 // helper: the command, then each argument, one item per line, UTF-8, each line ended by a

@@ -1,11 +1,11 @@
-#include "Win32Registry.h"
+#include "Utils/Model/CoreUtils/System/Win32Registry.h"
 
 #include <bit>
 #include <cstring>
 
 #include "Platform/Registry/RegistryHive.h"
 #include "Platform/Registry/RegistryTypes.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 namespace {
 

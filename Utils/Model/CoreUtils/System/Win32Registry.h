@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Registry/RegistryRoots.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Named values under one key of the registry: numbers, real numbers, flags, texts, lists of
 // texts and byte blocks. Every operation opens the key, works and lets go of it again, so an

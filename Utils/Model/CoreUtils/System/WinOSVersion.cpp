@@ -1,7 +1,7 @@
-#include "WinOSVersion.h"
+#include "Utils/Model/CoreUtils/System/WinOSVersion.h"
 
 #include "Platform/Process/OSRelease.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 WinOSVersion::WinOSVersion() {
     orv::platform::KernelInfo kernel;

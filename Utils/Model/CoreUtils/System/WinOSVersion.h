@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Utils/Model/CoreUtils/VSingleton.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Which operating system the program runs on: the tests that choose between code paths and
 // one descriptive text that the main program logs at start-up. On this platform the numbers

@@ -1,4 +1,4 @@
-#include "WindowsSupport.h"
+#include "Utils/Model/CoreUtils/System/WindowsSupport.h"
 
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // A button that can show the mark of a command that asks for administrator rights. The
 // user-interface layer implements it for its buttons.

@@ -2,7 +2,7 @@
 
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 void InternationalMsg::reportNullFormat() {
     VAssertDoAssertion(u"InternationalMsg::InternationalMsg", __LINE__, "pszFormat != NULL");

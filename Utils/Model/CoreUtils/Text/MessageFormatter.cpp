@@ -1,6 +1,6 @@
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <charconv>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "Utils/Model/CoreUtils/Text/CodePageConversion.h"
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <cstddef>
 #include <cstdint>

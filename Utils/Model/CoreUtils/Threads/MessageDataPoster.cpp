@@ -1,7 +1,7 @@
 #include "Utils/Model/CoreUtils/Threads/MessageDataPoster.h"
 
 #include "Platform/Dispatch/MessageWindow.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "Platform/Dispatch/Dispatcher.h"
 #include "Platform/Dispatch/MessageWindow.h"
 #include "Platform/Dispatch/RegisteredMessage.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <mutex>
 

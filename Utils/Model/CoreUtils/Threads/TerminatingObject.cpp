@@ -1,6 +1,6 @@
 #include "Utils/Model/CoreUtils/Threads/TerminatingObject.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Utils/Model/CoreUtils/Threads/WorkerThreadWaiter.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 #include <boost/thread/thread.hpp>

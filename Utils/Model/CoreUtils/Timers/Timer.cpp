@@ -1,6 +1,6 @@
 #include "Utils/Model/CoreUtils/Timers/Timer.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 TimerListener& Timer::getListener() const {
     if (m_pListener == nullptr) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/CoreUtils/PooledObject.h"
+#include "Utils/Model/Base/PooledObject.h"
 
 class TimerListener;
 

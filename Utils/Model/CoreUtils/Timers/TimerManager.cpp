@@ -4,9 +4,9 @@
 #include "Platform/Dispatch/MessageWindow.h"
 #include "Platform/Dispatch/RegisteredMessage.h"
 #include "Utils/Model/CoreUtils/Timers/TimerListener.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/TimeType.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 

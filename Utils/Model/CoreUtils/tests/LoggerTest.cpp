@@ -1,6 +1,7 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/SingletonManager.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogFilter.h"
 #include "Utils/Model/CoreUtils/VLogManager.h"
 #include "Utils/Model/CoreUtils/VLogger.h"

@@ -1,11 +1,11 @@
 #include "Utils/Model/DiskWatchdog/DiskspaceWatchdog.h"
 
-#include "Core/Model/Devices/ParamObjs/ParamObject.h"
+#include "Utils/Model/VParam/Objects/ParamObject.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/AppSettings/tests/AppSettingsTestSupport.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/Services/AppModelServices.h"
 #include "Utils/Model/Services/tests/RecordingClientServices.h"
 #include "Utils/Model/VParam/BoolParam.h"

@@ -1,7 +1,7 @@
 #include "Utils/Model/DllLoader/DllLoader.h"
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/DllLoader/tests/LibraryProbe.h"
 #include "Utils/Model/Services/tests/RecordingClientServices.h"

@@ -1,4 +1,4 @@
-#include "CfbFixture.h"
+#include "Utils/Model/SStorage/tests/CfbFixture.h"
 
 #include <cstring>
 

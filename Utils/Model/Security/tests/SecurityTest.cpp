@@ -11,9 +11,9 @@
 #include "Utils/Model/Security/SettingsSaver.h"
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
+#include "Utils/Model/Services/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Checksums/MD5Calculator.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/Enum/StringMapper.h"

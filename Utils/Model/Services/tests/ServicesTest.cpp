@@ -1,6 +1,6 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/Services/AppModelServices.h"
 #include "Utils/Model/Services/AppServices.h"
 #include "Utils/Model/Services/ClientServices.h"

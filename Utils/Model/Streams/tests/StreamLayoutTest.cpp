@@ -6,7 +6,7 @@
 #include "Utils/Model/Streams/RecvStreamException.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/Streams/WireStructs.h"
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 #include <stdexcept>
 
 #include "Utils/Model/CoreUtils/SingletonManager.h"
-#include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
+#include "Utils/Model/Services/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/Units/SystemOfUnitsImpl.h"
 #include "Utils/Model/Units/UnitsListener.h"
 #include "Utils/Model/Units/UnitsManager.h"
 #include "Utils/Model/VParam/Enum/StringArrayMapper.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 
 namespace {
 

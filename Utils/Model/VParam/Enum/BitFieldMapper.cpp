@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/Enum/BitFieldMapper.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Enum/MapperSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // What the mappers need from the rest of the system, in one place: numbered user texts
 // and the range exceptions they raise for values without a text.

@@ -5,7 +5,7 @@
 #include <boost/bimap.hpp>
 #include <boost/bimap/set_of.hpp>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Enum/MapperSupport.h"
 
 struct SparseStringMapper::Storage {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Enum/MapperSupport.h"
 
 StringArrayMapper::StringArrayMapper(std::int32_t firstValue) : m_firstValue(firstValue) {}

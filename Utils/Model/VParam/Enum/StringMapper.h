@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class CharValidator;
 

@@ -1,7 +1,7 @@
 #include "Utils/Model/VParam/Enum/StringMapperIterator.h"
 
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Enum/StringMapper.h"
 
 StringMapperIterator::StringMapperIterator(const StringMapper& mapper, std::int32_t value)

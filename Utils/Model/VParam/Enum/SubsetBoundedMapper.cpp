@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 SubsetBoundedMapper::SubsetBoundedMapper(const std::vector<std::int32_t>& ids, const StringMapper& mapper)
     : m_mapper(mapper), m_ids(ids) {

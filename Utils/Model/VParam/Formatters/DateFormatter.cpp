@@ -3,14 +3,14 @@
 #include <limits>
 #include <vector>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/TextScan.h"
 #include "Utils/Model/VParam/Formatters/TimeDateValidators.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/CivilCalendar.h"
+#include "Utils/Model/Base/TimeType.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class CharValidator;
 class TimeType;

@@ -12,8 +12,8 @@
 
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/TextScan.h"
 #include "Utils/Model/VParam/Kinds/DoubleValidator.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 class CharValidator;
 

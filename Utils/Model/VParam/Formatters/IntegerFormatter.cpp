@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/TextScan.h"
 
 const IntegerFormatter IntegerFormatter::DefaultFormatter;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Integers as users see and type them: plain decimal, a leading "-" for negative values,
 // no grouping. The one shared instance is DefaultFormatter.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 
 namespace {
 

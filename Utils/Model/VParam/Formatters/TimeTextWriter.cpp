@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Utils/Model/VParam/InternationalString.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
+#include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/CivilCalendar.h"
 
 // Writes calendar fields with a strftime-style format. It stands in for the runtime
 // library's wide time formatter so that texts follow LocaleInfo (not the process locale)

@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Units/UnitsFormatter.h"
 #include "Utils/Model/Units/UnitsManager.h"
 #include "Utils/Model/VParam/Kinds/AnalogParam.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 #include "Utils/Model/VParam/RangeExceptions.h"

@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/Kinds/ArrayParamInfo.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 
 namespace {

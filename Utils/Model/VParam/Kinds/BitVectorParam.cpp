@@ -4,7 +4,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 

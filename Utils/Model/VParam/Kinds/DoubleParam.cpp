@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"
 #include "Utils/Model/VParam/RangeExceptions.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"

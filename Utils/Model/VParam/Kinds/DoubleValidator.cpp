@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/Kinds/DoubleValidator.h"
 
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 
 DoubleValidator::DoubleValidator(bool allowNegative, std::int32_t decimalPlaces)
     : CharInStringValidator(InternationalString(u"0123456789")),

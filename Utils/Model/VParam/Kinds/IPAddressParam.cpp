@@ -16,7 +16,7 @@
 #include <sstream>
 #include <vector>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/Kinds/DynamicAddress.h"

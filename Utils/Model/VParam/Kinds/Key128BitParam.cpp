@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamVisitor.h"

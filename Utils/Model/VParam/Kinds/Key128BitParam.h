@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/Kinds/Key128Bit.h"
+#include "Utils/Model/Base/Key128Bit.h"
 #include "Utils/Model/VParam/Kinds/RawBufferParam.h"
 
 // A raw buffer that holds a 128-bit key (16 bytes) or a pair of them (32 bytes).

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 ModuloIntegerParamInfo::ModuloIntegerParamInfo(std::uint16_t id, std::int32_t initialValue, std::uint32_t modulusSize,
                                                int nameId, int descriptionId, const char16_t* serializationName,

@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/Kinds/MutableIntRangeParam.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 MutableIntRangeParamInfo::MutableIntRangeParamInfo(std::uint16_t id, std::int32_t initialValue, int nameId,
                                                    int descriptionId, const char16_t* serializationName,

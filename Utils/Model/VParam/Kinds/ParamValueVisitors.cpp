@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "Utils/Model/CoreUtils/BaseException.h"
-#include "Utils/Model/CoreUtils/Math/DataPoint.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Math/DataPoint.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/BoolParam.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/TimeType.h"
 
 void ParamNumberVisitor::visitBoolParam(BoolParam& param) { m_data = param.getValue() ? 1.0 : 0.0; }
 

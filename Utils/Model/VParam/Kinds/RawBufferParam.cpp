@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Utils/Model/Checksums/AESString.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"

@@ -4,7 +4,7 @@
 
 #include <boost/regex.hpp>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 
 struct RegexStringParamInfo::Compiled {

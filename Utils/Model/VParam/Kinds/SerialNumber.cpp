@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
 

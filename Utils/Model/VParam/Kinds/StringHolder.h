@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // Where a string parameter keeps its text: a plain holder keeps its own copy, a shared
 // holder a handle into the process-wide pool of distinct texts.

@@ -3,7 +3,7 @@
 #include <limits>
 #include <typeinfo>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Kinds/FwStringHolder.h"
 #include "Utils/Model/VParam/Kinds/RegexStringParamInfo.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/RangeExceptions.h"

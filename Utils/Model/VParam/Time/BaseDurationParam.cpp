@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/TextScan.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
+#include "Utils/Model/Base/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/DurationText.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Utils/Model/VParam/Time/DateOnlyParamInfo.h"
-#include "Utils/Model/VParam/Time/DateOnlyType.h"
+#include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/VParam/Time/TObjParam.h"
 
 class TimeType;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/Time/DateOnlyType.h"
+#include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
 // The description of a date parameter: whether dates show their year (and are checked

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/Time/DateOnlyType.h"
+#include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/VParam/Time/RangeType.h"
 
 // A range of days. Assignment completes a range given by one day: an empty end takes the

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Utils/Model/VParam/Time/DateOnlyType.h"
+#include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
 // The description of a date-range parameter: whether the earliest date offered is today

@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/Time/DurationParamInfo.h"
 
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/TimeDateValidators.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
 #include "Utils/Model/VParam/RangeExceptions.h"

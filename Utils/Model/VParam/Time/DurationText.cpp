@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/TextScan.h"
 
 namespace DurationText {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 
 // The text side of durations and times of day: writing seconds as hours, minutes and
 // seconds, rounding to a step, and cutting typed text into the numbers of its fields.

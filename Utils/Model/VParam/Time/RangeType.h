@@ -5,7 +5,7 @@
 
 #include <boost/operators.hpp>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 // A start and an end of one ordered kind, either of which may be empty to leave the range
 // open on that side; both ends are included. T provides isEmpty, clear, == and the

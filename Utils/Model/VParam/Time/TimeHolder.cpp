@@ -1,6 +1,6 @@
 #include "Utils/Model/VParam/Time/TimeHolder.h"
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 
 TimeHolder::TimeHolder(std::unique_ptr<TimeType> time) : m_time(std::move(time)) {
     if (!m_time) {

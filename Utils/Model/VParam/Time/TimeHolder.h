@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/TimeType.h"
 
 // The owning box through which a time parameter keeps its time stamp: copies clone the
 // stamp, assignments copy its fields into the held stamp, which stays the same object.

@@ -1,9 +1,9 @@
 #include "Utils/Model/VParam/Time/TimeOfDayParam.h"
 
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/TextScan.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/TextScan.h"
+#include "Utils/Model/Base/CivilCalendar.h"
+#include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 namespace {

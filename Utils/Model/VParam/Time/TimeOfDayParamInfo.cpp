@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/TimeDateValidators.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
 #include "Utils/Model/VParam/Time/DurationText.h"

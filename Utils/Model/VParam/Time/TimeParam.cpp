@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Formatters/TimeDateFormatterSingleton.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
-#include "Utils/Model/VParam/Time/DateOnlyType.h"
+#include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
 #include "Utils/Model/VParam/Time/TimeOfDayParam.h"
 #include "Utils/Model/VParam/VParamVisitor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
 // The description of a time-stamp parameter, with its initial time.

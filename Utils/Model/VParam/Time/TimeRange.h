@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Utils/Model/VParam/InternationalString.h"
+#include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/VParam/Time/RangeType.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/TimeType.h"
 
 class DateRange;
 

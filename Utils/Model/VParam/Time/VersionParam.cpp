@@ -1,6 +1,7 @@
 #include "Utils/Model/VParam/Time/VersionParam.h"
 
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
+#include "Utils/Model/VParam/Time/VersionText.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Utils/Model/VParam/Time/TObjParam.h"
 #include "Utils/Model/VParam/Time/VersionParamInfo.h"
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/VersionType.h"
 
 // An observable version, read and written as "major.minor.patch". Empty when the version
 // is empty.

@@ -8,7 +8,7 @@
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 
-#include "TestParams.h"
+#include "Utils/Model/VParam/tests/TestParams.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "Utils/Model/VParam/VParamInfoVisitor.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
 
-#include "AssertionCapture.h"
-#include "TestParams.h"
+#include "Utils/Model/VParam/tests/AssertionCapture.h"
+#include "Utils/Model/VParam/tests/TestParams.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

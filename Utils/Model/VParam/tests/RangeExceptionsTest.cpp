@@ -5,8 +5,8 @@
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
 
-#include "AssertionCapture.h"
-#include "TestParams.h"
+#include "Utils/Model/VParam/tests/AssertionCapture.h"
+#include "Utils/Model/VParam/tests/TestParams.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Utils/Model/VParam/TParam.h"
 
-#include "AssertionCapture.h"
-#include "TestParams.h"
+#include "Utils/Model/VParam/tests/AssertionCapture.h"
+#include "Utils/Model/VParam/tests/TestParams.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

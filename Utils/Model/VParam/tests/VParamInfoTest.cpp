@@ -3,7 +3,7 @@
 #include "Utils/Model/VParam/VParamInfo.h"
 #include "Utils/Model/VParam/VParamInfoVisitor.h"
 
-#include "TestParams.h"
+#include "Utils/Model/VParam/tests/TestParams.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

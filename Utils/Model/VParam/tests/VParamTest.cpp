@@ -2,8 +2,8 @@
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/VParam.h"
 
-#include "AssertionCapture.h"
-#include "TestParams.h"
+#include "Utils/Model/VParam/tests/AssertionCapture.h"
+#include "Utils/Model/VParam/tests/TestParams.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Platform/Registry/RegistryRoots.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/System/Win32Registry.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "testsupport/TempDir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringUtils.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "Platform/Dispatch/QueueDispatcher.h"
 #include "Utils/Model/CoreUtils/Threads/tests/InstalledDispatcherTest.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Platform/Dispatch/Event.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "Utils/Model/CoreUtils/Timers/tests/TimerTestSupport.h"
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/TimeZoneProvider.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/TimeZoneProvider.h"
+#include "Utils/Model/Base/TimeType.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 

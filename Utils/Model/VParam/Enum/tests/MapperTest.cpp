@@ -227,7 +227,7 @@ TEST(UnvalidatedSparseStringMapper, EveryValueIsValidAndNamed) {
 }  // namespace
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/Enum/EnumParamInfo.h"
 

@@ -4,7 +4,7 @@
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/VParam/Enum/StringArrayMapper.h"
 #include "Utils/Model/VParam/Enum/StringMapperIterator.h"
 #include "Utils/Model/VParam/Enum/SubsetBoundedMapper.h"

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "Utils/Model/VParam/Formatters/DateFormatter.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/TimeDateFormatterSingleton.h"
 #include "Utils/Model/VParam/Formatters/TimeTextWriter.h"
 #include "Utils/Model/VParam/Formatters/tests/FormatterExceptions.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/CivilCalendar.h"
+#include "Utils/Model/Base/TimeType.h"
 
 namespace {
 

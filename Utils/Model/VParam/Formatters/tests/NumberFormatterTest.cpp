@@ -6,9 +6,9 @@
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
 #include "Utils/Model/VParam/Formatters/IntegerFormatter.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/tests/FormatterExceptions.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Utils/Model/VParam/Formatters/DateFormatter.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/TimeDateValidators.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/Math/DataPoint.h"
+#include "Utils/Model/Math/DataPoint.h"
 #include "Utils/Model/CoreUtils/SingletonManager.h"
-#include "Utils/Model/CoreUtils/StubAppSettingsManager.h"
+#include "Utils/Model/Services/StubAppSettingsManager.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/Units/UnitsFormatter.h"
 #include "Utils/Model/Units/UnitsManager.h"
 #include "Utils/Model/VParam/BoolParam.h"
@@ -15,8 +15,8 @@
 #include "Utils/Model/VParam/Enum/EnumParamInfo.h"
 #include "Utils/Model/VParam/Enum/StringArrayMapper.h"
 #include "Utils/Model/VParam/Formatters/DoubleFormatter.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/AnalogParam.h"
@@ -24,7 +24,7 @@
 #include "Utils/Model/VParam/Kinds/ParamValueVisitors.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
-#include "Utils/Model/VParam/Time/TimeType.h"
+#include "Utils/Model/Base/TimeType.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"

@@ -3,7 +3,7 @@
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/VParam/Kinds/IndexAndColour.h"

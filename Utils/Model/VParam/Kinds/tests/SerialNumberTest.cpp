@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/VParam/Kinds/IndexAndString.h"

@@ -7,7 +7,7 @@
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/Kinds/BaseAddressParam.h"

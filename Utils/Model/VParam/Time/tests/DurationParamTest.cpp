@@ -5,10 +5,10 @@
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/VParam/CharValidator.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Formatters/tests/FormatterExceptions.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
+#include "Utils/Model/Base/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
 #include "Utils/Model/VParam/Time/TimeOfDayParam.h"

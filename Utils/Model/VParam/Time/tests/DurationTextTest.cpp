@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/Time/DurationText.h"
 
 namespace {

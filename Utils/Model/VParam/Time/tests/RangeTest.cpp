@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
-#include "Utils/Model/CoreUtils/VAssert.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
 #include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DateRange.h"
 #include "Utils/Model/VParam/Time/DateRangeParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
 #include "Utils/Model/VParam/Time/TimeRange.h"
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/VersionType.h"
 #include "Utils/Model/VParam/Time/tests/ParamListeners.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "Utils/Model/VParam/CharValidator.h"
-#include "Utils/Model/VParam/Formatters/FixedLocaleSource.h"
-#include "Utils/Model/VParam/Formatters/LocaleInfo.h"
-#include "Utils/Model/VParam/Formatters/WallClock.h"
+#include "Utils/Model/Base/FixedLocaleSource.h"
+#include "Utils/Model/Base/LocaleInfo.h"
+#include "Utils/Model/Base/WallClock.h"
 #include "Utils/Model/VParam/Formatters/tests/FormatterExceptions.h"
-#include "Utils/Model/VParam/Time/CivilCalendar.h"
+#include "Utils/Model/Base/CivilCalendar.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
 #include "Utils/Model/VParam/Time/tests/ParamListeners.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Utils/Model/VParam/Formatters/tests/FormatterExceptions.h"
-#include "Utils/Model/VParam/Time/VersionType.h"
+#include "Utils/Model/Base/VersionType.h"
+#include "Utils/Model/VParam/Time/VersionText.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "Core/Model/Users/UserAccountOptionsInfo.h"
-
-UserAccountOptionsInfo::UserAccountOptionsInfo() : AppSettingsObjectClassInfo(u"UserAccounts", branchId) {}
-
-UserAccountOptionsInfo::~UserAccountOptionsInfo() = default;

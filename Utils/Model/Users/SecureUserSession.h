@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Utils/Model/Users/UserSession.h"
+
+#include <cstdint>
+
+class UserAccount;
+
+// A session whose users log on with name and password. When nobody is logged on it
+// belongs to the no-one account.
+class SecureUserSession : public UserSession {
+public:
+    static constexpr int lockoutFailures = 5;
+    static constexpr std::int64_t lockoutSeconds = 300;
+
+    SecureUserSession(ClientServices& clientServices, const InternationalString& userId);
+
+    InternationalString getUserId() const override { return m_userId; }
+    void setUserId(const char16_t* userId) override;
+    int getCurrentAccessLevel() const override;
+    bool isAtMaximumAccessLevel() const override;
+    bool logon(int requiredLevel) override;
+    void logoff() override;
+    bool allowPredefinedPIN(int level) const override;
+    int getLogoffInactivityTimeout() const override;
+    int getSessionInactivityTimeout() const override;
+
+    std::int64_t getRetryTime() const { return m_retryTime; }
+    // True while the logon dialogue of this session runs (its user is active).
+    bool isLogonInProgress() const { return m_logonInProgress; }
+
+private:
+    int requiredLevelFor(int requestedLevel) const;
+    bool isLockedOut(std::int64_t now);
+    void showLockoutMessage(std::int64_t now);
+    void lockOut(std::int64_t now);
+    bool completeLogon(UserAccount& account);
+    void reportError(std::uint32_t textNumber);
+
+    InternationalString m_userId;
+    std::int64_t m_retryTime;
+    bool m_logonInProgress = false;
+};

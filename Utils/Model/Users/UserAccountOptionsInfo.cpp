@@ -1,0 +1,5 @@
+#include "Utils/Model/Users/UserAccountOptionsInfo.h"
+
+UserAccountOptionsInfo::UserAccountOptionsInfo() : AppSettingsObjectClassInfo(u"UserAccounts", branchId) {}
+
+UserAccountOptionsInfo::~UserAccountOptionsInfo() = default;

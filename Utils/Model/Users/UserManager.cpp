@@ -1,0 +1,436 @@
+#include "Utils/Model/Users/UserManager.h"
+
+#include "Utils/Model/Users/UserManagerListener.h"
+#include "Utils/Model/Services/AppSettingsManager.h"
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/Base/VAssert.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/Security/AccessLevels.h"
+#include "Utils/Model/Security/SecurityPassword.h"
+#include "Utils/Model/Services/ClientServices.h"
+#include "Utils/Model/Services/DefaultClientServices.h"
+#include "Utils/Model/VParam/IntegerParamInfo.h"
+#include "Utils/Model/VParam/Kinds/Key128BitParam.h"
+#include "Utils/Model/VParam/Kinds/StringParam.h"
+#include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const std::shared_ptr<VLogger>& logger() {
+    static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
+    return instance;
+}
+
+constexpr int kDesignerNameText = 1116;
+constexpr int kNooneNameText = 1131;
+constexpr int kDesignerDetailsText = 1126;
+constexpr int kNooneDetailsText = 1132;
+constexpr int kAdministratorText = 33534;
+constexpr int kUserText = 33533;
+constexpr std::uint32_t kUnableToSaveText = 1127;
+
+}  // namespace
+
+namespace {
+
+// The settings tree keeps the descriptions of its settings for the life of the process,
+// beyond any one manager instance.
+const std::vector<const AbstractParamInfo*>& settingInfos() {
+    static const Key128BitParamInfo userData(UserManager::userDataId, 0, 0, u"UserData", false, false);
+    static const IntegerParamInfo userHashType(UserManager::userHashTypeId, 1, 0, 0, u"UserHashType", false, false,
+                                               std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max());
+    static const InitialStringParamInfo defaultPassword(UserManager::defaultPasswordId,
+                                                        SecurityPassword::DEFAULT_PASSWORD, 0, 0, u"DefaultPassword",
+                                                        false, false);
+    static const InitialStringParamInfo recoverySecret(UserManager::recoverySecretId,
+                                                       InternationalString::fromAscii(
+                                                           QuoteCodeEncryptor::defaultIssuingSecret)
+                                                           .c_str(),
+                                                       0, 0, u"RecoveryIssuingSecret", false, false);
+    static const std::vector<const AbstractParamInfo*> infos{&userData, &userHashType, &defaultPassword,
+                                                             &recoverySecret};
+    return infos;
+}
+
+}  // namespace
+
+UserManager::UserManager() {
+    AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
+    const VParamKey group(settingsGroupId);
+    for (const AbstractParamInfo* info : settingInfos()) {
+        if (settings.getParam(VParamKey{settingsGroupId, info->getId()}) == nullptr) {
+            settings.addChildAppSetting(*info, group, 0);
+        }
+    }
+}
+
+UserManager::~UserManager() {
+    if (!m_listeners.empty()) {
+        VAssertDoAssertion(u"UserManager::~UserManager", __LINE__, "m_listeners.empty()");
+    }
+}
+
+std::unique_ptr<UserAccount> UserManager::createAccount() const { return std::make_unique<UserAccount>(m_classInfo); }
+
+bool UserManager::requireInitialised(const char16_t* function, int line) const {
+    if (!m_initialised) {
+        VAssertDoAssertion(function, line, "m_initialised");
+        return false;
+    }
+    return true;
+}
+
+void UserManager::notifyListeners(const std::function<void(UserManagerListener&)>& notify) {
+    m_listeners.notify(notify, u"UserManager::notifyListeners", __LINE__);
+}
+
+void UserManager::addListener(UserManagerListener& listener) {
+    m_listeners.add(listener, u"UserManager::addListener", __LINE__);
+}
+
+void UserManager::removeListener(UserManagerListener& listener) {
+    m_listeners.remove(listener, u"UserManager::removeListener", __LINE__);
+}
+
+void UserManager::addUser(std::unique_ptr<UserAccount> account) {
+    if (account == nullptr) {
+        VAssertDoAssertion(u"UserManager::addUser", __LINE__, "pAccount != NULL");
+        logger()->logImmutable(VLogger::Warn, u"UserManager::addUser", __LINE__, u"Invalid User Account.");
+        return;
+    }
+    const InternationalString id = account->getUserId();
+    const auto existing = std::find_if(m_accounts.begin(), m_accounts.end(),
+                                       [&](const auto& other) { return *other == id.c_str(); });
+    if (existing != m_accounts.end()) {
+        VAssertDoAssertion(u"UserManager::addUser", __LINE__, "getUser(id) == NULL");
+        logger()->logVARGS(VLogger::Warn, u"UserManager::addUser", __LINE__, u"User ID: %s already exists.", id);
+        m_accounts.erase(existing);
+    }
+    m_accounts.push_back(std::move(account));
+}
+
+bool UserManager::addNewUser(std::unique_ptr<UserAccount> account) {
+    if (account == nullptr) {
+        addUser(nullptr);
+        return false;
+    }
+    const InternationalString id = account->getUserId();
+    // Accounts added from outside are ordinary ones: they may neither replace a built-in
+    // account nor be one, and never hold the designer's level.
+    const UserAccount* existing = findUser(id);
+    if (isSystemDefinedAccount(*account) || (existing != nullptr && isSystemDefinedAccount(*existing))) {
+        logger()->logVARGS(VLogger::Warn, u"UserManager::addNewUser", __LINE__, u"User ID: %s already exists.", id);
+        return false;
+    }
+    keepOrdinaryBelowDesigner(*account);
+    addUser(std::move(account));
+    if (!save()) {
+        return false;
+    }
+    notifyListeners([&](UserManagerListener& l) { l.newUserCreated(id.c_str()); });
+    return true;
+}
+
+void UserManager::deleteUser(const InternationalString& id) {
+    if (!requireInitialised(u"UserManager::deleteUser", __LINE__)) {
+        return;
+    }
+    const auto it =
+        std::find_if(m_accounts.begin(), m_accounts.end(), [&](const auto& account) { return *account == id.c_str(); });
+    if (it == m_accounts.end()) {
+        VAssertDoAssertion(u"UserManager::deleteUser", __LINE__, "pAccount != NULL");
+        logger()->logImmutable(VLogger::Warn, u"UserManager::deleteUser", __LINE__, u"User doesn't exist.");
+        return;
+    }
+    deleteAccount(it, id);
+}
+
+void UserManager::deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id) {
+    m_accounts.erase(it);
+    save();
+    notifyListeners([&](UserManagerListener& l) { l.userDeleted(id.c_str()); });
+    logger()->logVARGS(VLogger::Info, u"UserManager::deleteUser", __LINE__, u"Deleted user ID: %s", id);
+}
+
+void UserManager::updateUserAccount(const InternationalString& /*id*/, UserAccount& account) {
+    keepOrdinaryBelowDesigner(account);
+    save();
+    const InternationalString current = account.getUserId();
+    notifyListeners([&](UserManagerListener& l) { l.userDetailsChanged(current.c_str()); });
+}
+
+void UserManager::updateUserAccountPassword(UserAccount& account, InternationalString& password) {
+    account.setPassword(password);
+    account.clearForcePasswordChangeFlag();
+    save();
+    const InternationalString id = account.getUserId();
+    notifyListeners([&](UserManagerListener& l) { l.userPasswordChanged(id.c_str()); });
+}
+
+UserAccount* UserManager::findUser(const InternationalString& id) const {
+    for (const auto& account : m_accounts) {
+        if (*account == id.c_str()) {
+            return account.get();
+        }
+    }
+    return nullptr;
+}
+
+void UserManager::replacePasswordDigest(UserAccount& account, const InternationalString& password) {
+    InternationalString copy = password;
+    account.setPassword(copy);
+    save();
+}
+
+UserAccount* UserManager::getUser(const InternationalString& id) {
+    UserAccount* account = findUser(id);
+    if (account == nullptr) {
+        logger()->logVARGS(VLogger::Info, u"UserManager::getUser", __LINE__, u"Unable to find user ID: %s", id);
+    }
+    return account;
+}
+
+const UserAccount* UserManager::getUser(const InternationalString& id) const {
+    requireInitialised(u"UserManager::getUser", __LINE__);
+    return findUser(id);
+}
+
+std::vector<InternationalString> UserManager::getUserIds() const {
+    requireInitialised(u"UserManager::getUserIds", __LINE__);
+    std::vector<InternationalString> ids;
+    for (const auto& account : m_accounts) {
+        ids.push_back(account->getUserId());
+    }
+    return ids;
+}
+
+std::vector<const UserAccount*> UserManager::getAccounts() const {
+    std::vector<const UserAccount*> accounts;
+    for (const auto& account : m_accounts) {
+        accounts.push_back(account.get());
+    }
+    return accounts;
+}
+
+UserAccount* UserManager::findByUniqueId(int uniqueId) const {
+    for (const auto& account : m_accounts) {
+        if (account->getUniqueId() == uniqueId) {
+            return account.get();
+        }
+    }
+    return nullptr;
+}
+
+UserAccount* UserManager::getNooneAccount() const { return findByUniqueId(UserAccount::NooneUniqueId); }
+
+UserAccount* UserManager::getDesignerAccount() const { return findByUniqueId(UserAccount::DesignerUniqueId); }
+
+InternationalString UserManager::getNullAccountId() const {
+    requireInitialised(u"UserManager::getNullAccountId", __LINE__);
+    return loadStringFromResourceId(kNooneNameText);
+}
+
+InternationalString UserManager::getDesignerAccountId() const {
+    requireInitialised(u"UserManager::getDesignerAccountId", __LINE__);
+    return loadStringFromResourceId(kDesignerNameText);
+}
+
+bool UserManager::isSystemDefinedAccount(const InternationalString& id) const {
+    return id == loadStringFromResourceId(kDesignerNameText) || id == loadStringFromResourceId(kNooneNameText);
+}
+
+void UserManager::setNextLogonTime(std::int64_t utcSeconds) {
+    m_retryTime = utcSeconds;
+    save();
+}
+
+int UserManager::recordFailedLogon(UserAccount& account) {
+    const int count = std::min(account.getFailedLogons() + 1, 1000);
+    account.setFailedLogons(count);
+    save();
+    return count;
+}
+
+void UserManager::clearFailedLogons(UserAccount& account) {
+    if (account.getFailedLogons() != 0) {
+        account.setFailedLogons(0);
+        save();
+    }
+}
+
+// The text of a string setting of the per-computer group, or the built-in value when the
+// setting is missing or empty.
+InternationalString UserManager::getTextSetting(std::uint16_t id, const InternationalString& builtIn) {
+    const auto* pParam =
+        dynamic_cast<const StringParam*>(AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, id}));
+    if (pParam == nullptr || pParam->toString().empty()) {
+        return builtIn;
+    }
+    return pParam->toString();
+}
+
+InternationalString UserManager::getDefaultPassword() const {
+    return getTextSetting(defaultPasswordId, InternationalString(SecurityPassword::DEFAULT_PASSWORD));
+}
+
+std::string UserManager::getRecoveryIssuingSecret() const {
+    return getTextSetting(recoverySecretId, InternationalString::fromAscii(QuoteCodeEncryptor::defaultIssuingSecret))
+        .toUtf8();
+}
+
+// ---- built-in accounts --------------------------------------------------------------
+
+void UserManager::deleteAccountsWithUniqueId(int uniqueId) {
+    for (;;) {
+        const auto it = std::find_if(m_accounts.begin(), m_accounts.end(),
+                                     [&](const auto& account) { return account->getUniqueId() == uniqueId; });
+        if (it == m_accounts.end()) {
+            return;
+        }
+        const InternationalString id = (*it)->getUserId();
+        deleteAccount(it, id);
+    }
+}
+
+bool UserManager::createDesignerAccount() {
+    deleteAccountsWithUniqueId(UserAccount::DesignerUniqueId);
+    auto account = createAccount();
+    account->setParameter(UserAccount::UniqueID, UserAccount::DesignerUniqueId);
+    updateDesignAccount(*account);
+    account->setAccessLevel(AccessLevels::Designer);
+    InternationalString password = getDefaultPassword();
+    account->setPassword(password);
+    account->changePasswordAtNextLogon(true);
+    addUser(std::move(account));
+    return true;
+}
+
+bool UserManager::createNullAccount() {
+    deleteAccountsWithUniqueId(UserAccount::NooneUniqueId);
+    auto account = createAccount();
+    account->setParameter(UserAccount::UniqueID, UserAccount::NooneUniqueId);
+    InternationalString password = getDefaultPassword();
+    account->setPassword(password);
+    account->setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
+    account->setPredefinedPINsLevel(UserAccountClassInfo::NoAccessLevelValue);
+    account->changePasswordAtNextLogon(true);
+    updateNullAccount(*account);
+    addUser(std::move(account));
+    return true;
+}
+
+bool UserManager::createStandardUserAccount(int textNumber, int level) {
+    const InternationalString name = loadStringFromResourceId(textNumber);
+    if (findUser(name) != nullptr) {
+        deleteUser(name);
+    }
+    auto account = createAccount();
+    account->setParameter(UserAccount::UserId, name);
+    account->setParameter(UserAccount::FullName, name);
+    InternationalString password = getDefaultPassword();
+    account->setPassword(password);
+    account->changePasswordAtNextLogon(true);
+    account->setAccessLevel(level);
+    account->setPredefinedPINsLevel(level);
+    addUser(std::move(account));
+    logger()->logVARGS(VLogger::Info, u"UserManager::createStandardUserAccount", __LINE__,
+                       u"Create Standard User Account - Name ID: %d AccessLevel: %d", textNumber, level);
+    return true;
+}
+
+bool UserManager::createDefaultAccounts() {
+    createDesignerAccount();
+    createStandardUserAccount(kAdministratorText, AccessLevels::Administrator);
+    createStandardUserAccount(kUserText, AccessLevels::User);
+    createNullAccount();
+    if (!save()) {
+        DefaultClientServices::reportIssue(kUnableToSaveText, ClientServices::Error, false);
+        logger()->logImmutable(VLogger::Warn, u"UserManager::createDefaultAccounts", __LINE__,
+                               u"Unable to save account file.");
+        return false;
+    }
+    return true;
+}
+
+bool UserManager::applyBuiltInTexts(UserAccount& account, int nameText, int detailsText) {
+    bool changed = account.setParameter(UserAccount::UserId, loadStringFromResourceId(nameText));
+    changed = account.setParameter(UserAccount::Details, loadStringFromResourceId(detailsText)) || changed;
+    changed = account.setParameter(UserAccount::FullName, loadStringFromResourceId(nameText)) || changed;
+    if (changed) {
+        removeAnyConflicts(account);
+    }
+    return changed;
+}
+
+bool UserManager::updateDesignAccount(UserAccount& account) {
+    return applyBuiltInTexts(account, kDesignerNameText, kDesignerDetailsText);
+}
+
+bool UserManager::updateNullAccount(UserAccount& account) {
+    return applyBuiltInTexts(account, kNooneNameText, kNooneDetailsText);
+}
+
+void UserManager::removeAnyConflicts(const UserAccount& keep) {
+    const InternationalString name = keep.getUserId();
+    // Only ordinary accounts give way: the other built-in account may carry this name from
+    // an earlier language, and it is renamed in its own turn (and still held by callers).
+    std::erase_if(m_accounts, [&](const auto& account) {
+        return account.get() != &keep && !isSystemDefinedAccount(*account) && *account == name.c_str();
+    });
+}
+
+bool UserManager::updateDefaultAccounts() {
+    UserAccount* pDesignerAccount = getDesignerAccount();
+    UserAccount* pNooneAccount = getNooneAccount();
+    if (pDesignerAccount == nullptr || pNooneAccount == nullptr) {
+        VAssertDoAssertion(u"UserManager::updateDefaultAccounts", __LINE__,
+                           "NULL != pDesignerAccount && NULL != pNooneAccount");
+        return false;
+    }
+    const bool designerChanged = updateDesignAccount(*pDesignerAccount);
+    const bool nooneChanged = updateNullAccount(*pNooneAccount);
+    return designerChanged || nooneChanged;
+}
+
+bool UserManager::validateAccounts() {
+    if (m_accounts.empty()) {
+        return false;
+    }
+    bool designerSeen = false;
+    bool nooneSeen = false;
+    for (const auto& account : m_accounts) {
+        switch (account->getUniqueId()) {
+            case UserAccount::DesignerUniqueId:
+                account->setAccessLevel(AccessLevels::Designer);
+                designerSeen = true;
+                break;
+            case UserAccount::NooneUniqueId:
+                account->setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
+                nooneSeen = true;
+                break;
+            default:
+                keepOrdinaryBelowDesigner(*account);
+                break;
+        }
+    }
+    return designerSeen && nooneSeen;
+}
+
+void UserManager::keepOrdinaryBelowDesigner(UserAccount& account) {
+    if (!isSystemDefinedAccount(account) && account.getAccessLevel() == AccessLevels::Designer) {
+        account.setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
+    }
+}
+
+bool UserManager::defaultAccountsExist() const { return getDesignerAccount() != nullptr && getNooneAccount() != nullptr; }
+
+void UserManager::deleteAllAccounts() { m_accounts.clear(); }
+
+void UserManager::initialiseWithNullAccount() {
+    deleteAllAccounts();
+    createNullAccount();
+}
