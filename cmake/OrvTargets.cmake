@@ -32,31 +32,100 @@ function(orv_target_name dir prefix out)
   set(${out} ${prefix}${name} PARENT_SCOPE)
 endfunction()
 
-# Usage requirements of ORV code: the repository root is the include root
-# ("Utils/Model/XML/XMLNode.h"), and the libraries ORV calls.
+# Usage requirements of all ORV code: the repository root is the include root
+# ("Utils/Model/XML/XMLNode.h"), the warnings and the version.
 add_library(orv_common INTERFACE)
 target_include_directories(orv_common INTERFACE ${CMAKE_SOURCE_DIR})
-target_link_libraries(orv_common INTERFACE
-  orv_warnings Threads::Threads ${CMAKE_DL_LIBS}
-  Boost::headers Boost::thread Boost::date_time Boost::system Boost::regex
-  EXPAT::EXPAT SQLite::SQLite3 ZLIB::ZLIB JPEG::JPEG PkgConfig::LIBZIP PkgConfig::SODIUM
-  orv_mbedcrypto orv_loki)
+target_link_libraries(orv_common INTERFACE orv_warnings)
 target_compile_definitions(orv_common INTERFACE
   ORV_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   ORV_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   ORV_VERSION_PATCH=${PROJECT_VERSION_PATCH})
 
+# The layers (cmake/Layers.txt): each folder's object library links what its own layer and
+# the layers beneath it call, and nothing else, so a library reaches only the code of the
+# layers it stands on (only view folders will see Qt Widgets, only the database layer
+# SQLite and ODBC). scripts/check_layers.py holds the includes to the same table.
+set(ORV_LAYER_TABLE ${CMAKE_SOURCE_DIR}/cmake/Layers.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORV_LAYER_TABLE})
+
+function(orv_read_layer_table)
+  file(STRINGS ${ORV_LAYER_TABLE} lines)
+  set(layers "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*$" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line MATCHES "^layer +([A-Za-z0-9_]+) +uses +([^|]*)[|] *links +([^|]*)[|] *owns +(.*)$")
+      set(name ${CMAKE_MATCH_1})
+      separate_arguments(uses UNIX_COMMAND "${CMAKE_MATCH_2}")
+      string(CONFIGURE "${CMAKE_MATCH_3}" links_text)
+      separate_arguments(links UNIX_COMMAND "${links_text}")
+      list(REMOVE_ITEM uses "-")
+      list(REMOVE_ITEM links "-")
+      list(APPEND layers ${name})
+      set_property(GLOBAL PROPERTY ORV_LAYER_USES_${name} "${uses}")
+      set_property(GLOBAL PROPERTY ORV_LAYER_LINKS_${name} "${links}")
+    elseif(line MATCHES "^folder +([^ ]+) +([A-Za-z0-9_]+)$")
+      set(layer ${CMAKE_MATCH_2})
+      string(REGEX REPLACE "/$" "" folder "${CMAKE_MATCH_1}")
+      set_property(GLOBAL PROPERTY ORV_FOLDER_LAYER_${folder} ${layer})
+    elseif(NOT line STREQUAL "")
+      message(FATAL_ERROR "cmake/Layers.txt: cannot read \"${line}\"")
+    endif()
+  endforeach()
+  # One interface target per layer carrying its links and those of every layer beneath.
+  foreach(name IN LISTS layers)
+    add_library(orv_layer_${name} INTERFACE)
+    get_property(links GLOBAL PROPERTY ORV_LAYER_LINKS_${name})
+    target_link_libraries(orv_layer_${name} INTERFACE orv_common ${links})
+  endforeach()
+  foreach(name IN LISTS layers)
+    get_property(uses GLOBAL PROPERTY ORV_LAYER_USES_${name})
+    foreach(below IN LISTS uses)
+      if(NOT TARGET orv_layer_${below})
+        message(FATAL_ERROR "cmake/Layers.txt: layer ${name} uses unknown layer ${below}")
+      endif()
+      target_link_libraries(orv_layer_${name} INTERFACE orv_layer_${below})
+    endforeach()
+  endforeach()
+  # Everything, for the code that may reach every layer: tests, test support, benchmarks.
+  add_library(orv_all_layers INTERFACE)
+  foreach(name IN LISTS layers)
+    target_link_libraries(orv_all_layers INTERFACE orv_layer_${name})
+  endforeach()
+endfunction()
+
+# The layer of a source folder: the longest folder of the table that holds it.
+function(orv_layer_of dir out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  set(probe ${rel})
+  while(NOT probe STREQUAL "")
+    get_property(layer GLOBAL PROPERTY ORV_FOLDER_LAYER_${probe})
+    if(layer)
+      set(${out} ${layer} PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(probe "${probe}" DIRECTORY)
+  endwhile()
+  message(FATAL_ERROR "${rel} holds sources but has no row in cmake/Layers.txt: add one")
+endfunction()
+
+orv_read_layer_table()
+
 function(orv_add_core_library)
   add_library(ORVCoreU SHARED)
-  target_link_libraries(ORVCoreU PUBLIC orv_common)
+  # Users of the library include the value types, the platform layer and the runtime
+  # services in every header; what lies above links privately.
+  target_link_libraries(ORVCoreU PUBLIC orv_layer_runtime PRIVATE orv_all_layers)
   set(pch_owner "")
   foreach(root IN LISTS ORV_CORE_ROOTS)
     orv_source_folders(${root} dirs)
     foreach(d IN LISTS dirs)
       orv_target_name(${d} "orv_" lib)
+      orv_layer_of(${d} layer)
       file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
       add_library(${lib} OBJECT ${srcs})
-      target_link_libraries(${lib} PUBLIC orv_common)
+      target_link_libraries(${lib} PUBLIC orv_layer_${layer})
       if(pch_owner STREQUAL "")
         target_precompile_headers(${lib} PRIVATE ${ORV_PCH_HEADERS})
         set(pch_owner ${lib})
@@ -72,7 +141,7 @@ endfunction()
 function(orv_add_test_support)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/testsupport/*.cpp)
   add_library(orv_test_support STATIC ${srcs})
-  target_link_libraries(orv_test_support PUBLIC ORVCoreU GTest::gmock)
+  target_link_libraries(orv_test_support PUBLIC ORVCoreU orv_all_layers GTest::gmock)
   target_compile_definitions(orv_test_support PUBLIC
     ORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ORV_BINARY_DIR="${CMAKE_BINARY_DIR}"
     ORV_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
@@ -118,6 +187,11 @@ set(ORV_ALL_ROOTS Platform Utils Core App Monitoring DeviceFamily ktzdriverservi
 
 function(orv_add_all_tests)
   orv_add_test_support()
+  # The layers hold only while something checks them: every include against the layer
+  # table, every OS call against the platform layer.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME LayerCheck.IncludesAndOSCalls
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check_layers.py --root ${CMAKE_SOURCE_DIR})
   set(globs "")
   foreach(root IN LISTS ORV_ALL_ROOTS)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/${root}/*.cpp ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)

@@ -94,7 +94,7 @@ class Layers:
                 continue
             words = line.split()
             if words[0] == 'layer':
-                fields = [f.split() for f in ' '.join(words[2:]).split(';')]
+                fields = [f.split() for f in ' '.join(words[2:]).split('|')]
                 values = {f[0]: [w for w in f[1:] if w != '-'] for f in fields if f}
                 name = words[1]
                 self.order.append(name)
