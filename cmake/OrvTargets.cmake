@@ -192,6 +192,8 @@ function(orv_add_all_tests)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME LayerCheck.IncludesAndOSCalls
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check_layers.py --root ${CMAKE_SOURCE_DIR})
+  add_test(NAME LayerCheck.SeesEachRule
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/tests/test_check_layers.py)
   set(globs "")
   foreach(root IN LISTS ORV_ALL_ROOTS)
     list(APPEND globs ${CMAKE_SOURCE_DIR}/${root}/*.cpp ${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt)

@@ -170,8 +170,8 @@ def _declared_here(declarations, code, position):
     """Whether a bare "name(" at the position calls a function of that name that the file or
     its header declares (a member or a helper of ours), which the C library's is not then."""
     name = re.match(r'\w+', code[position:]).group(0)
-    pattern = re.compile(r'[\w&*>]\s+' + name + r'\s*\([^;{]*\)\s*(const)?\s*(override)?\s*(noexcept)?\s*[;{]')
-    return any(pattern.search(d) for d in declarations)
+    pattern = re.compile(r'(\w+|[&*>])\s+' + name + r'\s*\([^;{]*\)\s*(const)?\s*(override)?\s*(noexcept)?\s*[;{]')
+    return any(m.group(1) not in CALL_CONTEXT_WORDS for d in declarations for m in pattern.finditer(d))
 
 
 def main():
@@ -197,12 +197,12 @@ def main():
                 if '/' not in header:
                     errors.append(f'{rel}:{line}: write the include from the repository root: "{header}"')
                     continue
+                if not os.path.isfile(os.path.join(args.root, header)):
+                    errors.append(f'{rel}:{line}: "{header}" is not a file of the tree')
+                    continue
                 target = layers.layer_of(header)
                 if target is None:
-                    if not os.path.exists(os.path.join(args.root, header)):
-                        errors.append(f'{rel}:{line}: "{header}" is not a file of the tree')
-                    else:
-                        errors.append(f'{rel}:{line}: "{header}" lies in a folder without a row in cmake/Layers.txt')
+                    errors.append(f'{rel}:{line}: "{header}" lies in a folder without a row in cmake/Layers.txt')
                     continue
                 counts[(layer, target)] += 1
                 if target not in layers.reach[layer]:
