@@ -80,6 +80,7 @@ TEST(InternationalString, AppendingConversionsKeepTheBufferAndItsContent) {
         {u"\U00010000\U0010FFFF", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf"},
     };
     for (const Case& c : wellFormed) {
+        SCOPED_TRACE("text " + testing::PrintToString(c.utf8));
         std::string bytes = "head:";
         bytes.reserve(64);
         const char* storage = bytes.data();

@@ -188,7 +188,8 @@ TEST(DateOnlyTypeTest, ConvertsSecondsAndStamps) {
 TEST(DateOnlyTypeTest, PartsAndDifferencesGuardEmptyAndInvalidDates) {
     const DateOnlyType empty;
     const DateOnlyType invalid(30, 2, 2021);
-    for (const DateOnlyType& date : {empty, invalid}) {
+    for (const auto& [name, date] : {std::pair{"empty", empty}, std::pair{"30/02/2021", invalid}}) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(date.getDay(), 0);
         EXPECT_EQ(date.getMonth(), 0);
         EXPECT_EQ(date.getYear(), 0);

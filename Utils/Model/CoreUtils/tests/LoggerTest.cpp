@@ -38,6 +38,7 @@ TEST_F(LoggerTest, MissingAncestorsAreCreatedTopDownWithTheRootsLevel) {
     EXPECT_EQ(a, ab->getParent());
     EXPECT_EQ(root(), a->getParent());
     for (const auto& l : {a, ab, abc}) {
+        SCOPED_TRACE("logger " + l->getName().toUtf8());
         EXPECT_EQ(VLogger::Warn, l->getLogLevel());
         EXPECT_FALSE(l->isLevelSet());
     }
@@ -215,6 +216,7 @@ TEST_F(LoggerTest, LevelNamesAndPrintNames) {
         {static_cast<ORV::VLogLevel>(12345), u"", u"    "},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << static_cast<int>(row.level));
         EXPECT_EQ(std::u16string(row.name), VLogger::getLevelName(row.level));
         EXPECT_EQ(std::u16string(row.printName), VLogger::getLogPrintLevelName(row.level));
     }
