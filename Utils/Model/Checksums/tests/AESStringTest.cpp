@@ -29,6 +29,7 @@ TEST(AESStringHex, UpperCaseDigitsAndBackAgain) {
         {nullptr, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text == nullptr ? std::string("null text") : "input \"" + toUtf8(c.text) + '"');
         Bytes out{0x55};
         AESString::fromBase16Enc(c.text, out);
         EXPECT_EQ(out, c.bytes);
@@ -37,6 +38,7 @@ TEST(AESStringHex, UpperCaseDigitsAndBackAgain) {
 
 TEST(AESStringHex, OtherCharactersAreRefused) {
     for (const char16_t* text : {u"01G0", u"0x01", u"01-2", u"é1"}) {
+        SCOPED_TRACE("input \"" + toUtf8(text) + '"');
         Bytes out{0x55};
         EXPECT_THROW(AESString::fromBase16Enc(text, out), FormatException);
         EXPECT_TRUE(out.empty());

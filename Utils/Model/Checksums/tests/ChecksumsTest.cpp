@@ -67,7 +67,8 @@ TEST(CRC16Calculator, EightByteStepsMatchTheBytewiseDefinition) {
             b = static_cast<unsigned char>(state >> 16);
         }
         for (std::uint16_t initial : {std::uint16_t{0}, std::uint16_t{0xFFFF}, std::uint16_t{0x1D0F}}) {
-            EXPECT_EQ(CRC16Calculator::calculate(bytes, initial), reference(bytes, initial)) << length;
+            SCOPED_TRACE(testing::Message() << length << " bytes, initial value 0x" << std::hex << initial);
+            EXPECT_EQ(CRC16Calculator::calculate(bytes, initial), reference(bytes, initial));
         }
     }
 }
@@ -171,6 +172,7 @@ TEST(Rijndael, AesKeyLengthsMatchFips197AndWideBlocksRoundTrip) {
     EXPECT_EQ(block, plain);
 
     for (int bits : {192, 256}) {
+        SCOPED_TRACE(testing::Message() << bits << "-bit block");
         const Rijndael wide(bits, std::vector<unsigned char>(32, 7));
         std::vector<unsigned char> data(static_cast<std::size_t>(bits / 8));
         for (std::size_t i = 0; i < data.size(); ++i) {

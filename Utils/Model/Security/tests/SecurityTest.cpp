@@ -238,6 +238,7 @@ TEST(QuoteCodeEncryptorTest, CodesHaveTheirFormAndOnlyTheMatchingCodeIsAccepted)
     InternationalString wrong = code;
     wrong[5] = wrong[5] == u'9' ? u'0' : static_cast<char16_t>(wrong[5] + 1);
     for (const InternationalString& text : {wrong, InternationalString(code + u" "), InternationalString(u"")}) {
+        SCOPED_TRACE("code " + testing::PrintToString(text));
         EXPECT_FALSE(encryptor.validateRecoveryCode(text));
     }
     QuoteCodeEncryptor issuer;
@@ -308,9 +309,10 @@ TEST(SecretKeyFileTest, NewFoldersAreNeverWritableByOthers) {
     ::umask(previous);
     ASSERT_TRUE(created);
     for (const auto& level : {dir / "a", dir / "a" / "b"}) {
+        SCOPED_TRACE("folder " + level.string());
         struct stat info {};
         ASSERT_EQ(::stat(level.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0022, 0u) << level;
+        EXPECT_EQ(info.st_mode & 0022, 0u);
     }
 }
 
