@@ -147,6 +147,7 @@ TEST(StreamLayout, NarrowStrings) {
         {u"A\u0416", {4, 0, 0x41, 0x00, 0x16, 0x04}, u"A"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("text " + testing::PrintToString(InternationalString(c.text)));
         SendStream out;
         out.writeAString(InternationalString(c.text));
         EXPECT_EQ(bytesOf(out), c.written);

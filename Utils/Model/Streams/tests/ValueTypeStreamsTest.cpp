@@ -63,6 +63,7 @@ TEST(ValueTypeStreams, DatesAndTheirDamagedForms) {
         {{0x1F}, true},                    // the stream ends after the day
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("bytes " + testing::PrintToString(c.bytes));
         RecvStream in(c.bytes);
         DateOnlyType date(1, 1, 2001);
         EXPECT_NO_THROW(in >> date);

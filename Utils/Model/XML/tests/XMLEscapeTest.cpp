@@ -33,6 +33,7 @@ TEST(XMLEscape, CountsReplacementsAcrossCallsAndFillsTheWorstCaseExactly) {
 // one character, and the bytes are those of one pass over the whole value.
 TEST(XMLEscape, LongValuesEscapeAsOneWhateverTheirLength) {
     for (std::size_t pairAt : {254u, 255u, 256u, 511u, 767u}) {
+        SCOPED_TRACE(testing::Message() << "surrogate pair at " << pairAt);
         std::u16string value;
         for (std::size_t i = 0; value.size() < 1000; ++i) {
             if (value.size() == pairAt) {
@@ -46,9 +47,9 @@ TEST(XMLEscape, LongValuesEscapeAsOneWhateverTheirLength) {
         std::size_t replacedByAppend = 0;
         std::string appended;
         appendXMLEscaped(appended, value, true, replacedByAppend);
-        EXPECT_EQ(appended, expected) << pairAt;
+        EXPECT_EQ(appended, expected);
         EXPECT_EQ(replacedByAppend, replacedByBuffer);
-        EXPECT_NE(appended.find("&#x01F600;"), std::string::npos) << pairAt;
+        EXPECT_NE(appended.find("&#x01F600;"), std::string::npos);
     }
 }
 
