@@ -164,6 +164,7 @@ TEST_F(LanguageManagerTest, AnUnusableLibraryLeavesTheCurrentLanguageInPlace) {
     ScopedLogCapture log(VLogger::getLogger(DllLoader::kLoggerName), VLogger::Trace);
 
     for (const char16_t* unusable : {u"Damaged", u"Nameless", u"Missing"}) {
+        SCOPED_TRACE("stored language " + InternationalString(unusable).toUtf8());
         storedLanguage(unusable);
         EXPECT_FALSE(manager().loadLanguageForApplication());
         EXPECT_EQ(InternationalString(u"Deutsch"), manager().getLoadedLanguage()->getLanguageName());

@@ -53,6 +53,7 @@ TEST(SimpleLayoutTest, PrintNamesOfTheLevels) {
     } cases[] = {{VLogger::Trace, u" DBG: "}, {VLogger::Info, u"INFO: "}, {VLogger::Warn, u"WARN: "},
                  {VLogger::Error, u" ERR: "}, {VLogger::Off, u"   : "},    {VLogger::All, u"    : "}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << static_cast<int>(c.level));
         EXPECT_EQ(formatted(c.level, u"m").substr(20, std::u16string(c.printed).size()), c.printed);
     }
 }

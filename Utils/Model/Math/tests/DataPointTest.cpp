@@ -20,19 +20,25 @@ const TimeType kWhen(1000, 60);  // a user-perceived time of 1000 s + 60 min
 
 TEST(DataPointTest, ValueComesFromTheParameterAndIsNeverNegative) {
     struct Case {
+        const char* name;
         std::unique_ptr<VParam> param;
         double value;
     };
     Case cases[] = {
-        {std::make_unique<BoolParam>(BoolParam::getUnassociatedBoolParamInfo(), true), 1.0},
-        {std::make_unique<BoolParam>(BoolParam::getUnassociatedBoolParamInfo(), false), 0.0},
-        {std::make_unique<IntegerParam>(IntegerParam::getUnassociatedIntegerParamInfo(), 42), 42.0},
-        {std::make_unique<IntegerParam>(IntegerParam::getUnassociatedIntegerParamInfo(), -5), 0.0},
-        {std::make_unique<DoubleParam>(DoubleParam::getUnassociatedDoubleParamInfo(), 3.5), 3.5},
-        {std::make_unique<DoubleParam>(DoubleParam::getUnassociatedDoubleParamInfo(), -0.25), 0.0},
+        {"bool true", std::make_unique<BoolParam>(BoolParam::getUnassociatedBoolParamInfo(), true), 1.0},
+        {"bool false", std::make_unique<BoolParam>(BoolParam::getUnassociatedBoolParamInfo(), false), 0.0},
+        {"integer 42", std::make_unique<IntegerParam>(IntegerParam::getUnassociatedIntegerParamInfo(), 42),
+         42.0},
+        {"integer -5", std::make_unique<IntegerParam>(IntegerParam::getUnassociatedIntegerParamInfo(), -5),
+         0.0},
+        {"double 3.5", std::make_unique<DoubleParam>(DoubleParam::getUnassociatedDoubleParamInfo(), 3.5),
+         3.5},
+        {"double -0.25", std::make_unique<DoubleParam>(DoubleParam::getUnassociatedDoubleParamInfo(), -0.25),
+         0.0},
     };
     ScopedLogCapture asserts(getAssertionLogger());
     for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const DataPoint point(kWhen, *c.param, 64);
         EXPECT_DOUBLE_EQ(point.getValue(), c.value);
         EXPECT_EQ(point.getPointType(), 64);
@@ -67,9 +73,10 @@ TEST(DataPointTest, MarkAsBreakKeepsATypeThatBreaksAlready) {
     };
     const Case cases[] = {{0, 129}, {1, 129}, {256, 129}, {2, 2}, {8, 8}, {32, 32}, {64, 64}, {129, 129}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
         DataPoint point(kWhen, 2.5, c.type);
         point.markAsBreak();
-        EXPECT_EQ(point.getPointType(), c.marked) << c.type;
+        EXPECT_EQ(point.getPointType(), c.marked);
         EXPECT_DOUBLE_EQ(point.getValue(), 2.5);
     }
 }

@@ -44,8 +44,9 @@ TEST(LinearLeastSquaresTest, PointsThatFixNoLineAreNeverValid) {
         {{0.1, 1}, {0.1, 2}, {0.1, 4}},  // all x equal, sums that do not cancel exactly
     };
     for (const auto& points : degenerate) {
+        SCOPED_TRACE("points " + testing::PrintToString(points));
         const auto fit = LinearLeastSquares::calculateLeastSquaresFit(points);
-        EXPECT_FALSE(fit.isValid()) << points.size() << " points";
+        EXPECT_FALSE(fit.isValid());
     }
     const auto none = LinearLeastSquares::calculateLeastSquaresFit({});
     EXPECT_TRUE(std::isnan(none.getIntercept()));

@@ -48,6 +48,7 @@ TEST(SubSamplerTest, RunBecomesTheMiddleOfItsBand) {
     };
     const FullRangeSubSampler sampler;
     for (const auto& c : cases) {
+        SCOPED_TRACE("values " + testing::PrintToString(c.values));
         const PointRun run = runOf(c.values);
         const auto point = sampler.subSamplePoints(kTime, run.list());
         ASSERT_NE(point, nullptr);
@@ -62,6 +63,7 @@ TEST(SubSamplerTest, RunBecomesTheMiddleOfItsBand) {
 TEST(SubSamplerTest, BreakTypeOfTheLastPointIsKept) {
     const FullRangeSubSampler sampler;
     for (const std::uint16_t type : {2, 8, 32, 64, 129}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
         const PointRun run = runOf({1, 2, 3}, type);
         EXPECT_EQ(sampler.subSamplePoints(kTime, run.list())->getPointType(), type);
     }

@@ -162,6 +162,7 @@ TEST_F(ServicesTest, NullClientServicesAnswerWithoutAUser) {
     NullClientServices services;
     for (int type : {ClientServices::OkCancel, ClientServices::YesNo, ClientServices::YesNoCancel,
                      ClientServices::RetryCancel}) {
+        SCOPED_TRACE(testing::Message() << "question type " << type);
         EXPECT_EQ(ClientServices::Cancel, services.askQuestion(u"Continue?", type, ClientServices::Yes));
     }
     InternationalString user(u"admin"), password(u"secret");

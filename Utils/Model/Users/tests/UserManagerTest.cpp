@@ -497,6 +497,7 @@ TEST(UserAccountsFileTest, SixtyFourBitTextsAreCheckedStrictly) {
     EXPECT_EQ(UserAccountsFile::textToInt64(u"-9223372036854775808"), INT64_MIN);
     EXPECT_EQ(UserAccountsFile::textToInt64(u"9223372036854775807"), INT64_MAX);
     for (const char16_t* bad : {u"", u"-", u"9223372036854775808", u"12a", u" 1", u"+1"}) {
+        SCOPED_TRACE("input \"" + toUtf8(bad) + '"');
         EXPECT_FALSE(UserAccountsFile::textToInt64(bad).has_value());
     }
     const std::vector<std::uint8_t> doc(17, 'a');
