@@ -63,9 +63,10 @@ TEST_F(IntegerFixture, ParsesTheLeadingNumber) {
 
 TEST_F(IntegerFixture, RefusedTextsLeaveTheValue) {
     for (const char16_t* text : {u"+5", u"5a"}) {
+        SCOPED_TRACE("input \"" + toUtf8(text) + '"');
         try {
             param.fromString(text);
-            ADD_FAILURE() << "accepted " << InternationalString(text);
+            ADD_FAILURE() << "accepted";
         } catch (const FormatException& e) {
             EXPECT_NE(e.getMessageAsString().find(text), InternationalString::npos);
         }

@@ -35,6 +35,7 @@ TEST_F(EnumParamTest, TextsBothWays) {
 TEST_F(EnumParamTest, UnknownTextNamesTheRangeAndKeepsTheValue) {
     EnumParam param(m_info, 2);
     for (const char16_t* text : {u"high", u"High ", u"3", u""}) {
+        SCOPED_TRACE("input \"" + toUtf8(text) + '"');
         try {
             param.fromString(text);
             FAIL() << "accepted";

@@ -36,9 +36,10 @@ TEST(StringArrayMapper, DenseValuesFromFirstValue) {
     EXPECT_EQ(mapper.getIndexOf(u"high"), -1);
     EXPECT_EQ(mapper.getMaxFieldLength(), 4);
     for (int outside : {0, 3}) {
+        SCOPED_TRACE(testing::Message() << "index " << outside);
         try {
             (void)mapper.getString(outside);
-            FAIL() << outside;
+            FAIL() << "accepted";
         } catch (const IntegerRangeException& e) {
             const std::string message = e.getMessageAsString().toUtf8();
             EXPECT_THAT(message, HasSubstr("[0, 1]"));

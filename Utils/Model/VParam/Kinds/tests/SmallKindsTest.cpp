@@ -39,6 +39,7 @@ TEST_F(SmallKindsTest, UnsignedTextIsStrictDecimal) {
     };
     const Case good[] = {{u"", 0}, {u"  42", 42}, {u"12 34", 12}, {u"4294967295", 4294967295U}};
     for (const Case& c : good) {
+        SCOPED_TRACE("input \"" + toUtf8(c.text) + '"');
         EXPECT_EQ(UnsignedIntegerParam::unsignedIntFromString(c.text), c.value);
     }
     EXPECT_THROW(UnsignedIntegerParam::unsignedIntFromString(u"12a"), FormatException);

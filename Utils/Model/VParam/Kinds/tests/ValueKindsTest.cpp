@@ -53,6 +53,7 @@ TEST(RawBufferParam, HexTextBothWays) {
     };
     const Case cases[] = {{u"01ab", {0x01, 0xAB}}, {u"01AB", {0x01, 0xAB}}, {u"01A", {0x01}}, {u"", {}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE("input \"" + toUtf8(c.text) + '"');
         (void)param.fromString(c.text);
         EXPECT_EQ(param.getBytes(), c.bytes);
     }

@@ -118,10 +118,12 @@ TEST(AddressTypeTest, StreamLayoutsAndTheirLimits) {
         std::size_t size;
     };
     for (const Case& c : {Case{126, 4094, 510, 7}, Case{127, 1, 1, 11}, Case{1, 4095, 1, 11}, Case{1, 1, 511, 11}}) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", device " << c.device << ", sub-device "
+                                        << c.subDevice);
         const AddressType address = makeAddress({1, c.group, 3, 4, c.device, c.subDevice});
         SendStream out;
         out << address;
-        EXPECT_EQ(bytesOf(out).size(), c.size) << c.group << " " << c.device << " " << c.subDevice;
+        EXPECT_EQ(bytesOf(out).size(), c.size);
         EXPECT_EQ(static_cast<std::size_t>(address.getSerializationSize()), c.size);
         RecvStream in(bytesOf(out));
         AddressType read;
@@ -138,6 +140,7 @@ TEST(AddressTypeTest, StreamLayoutsAndTheirLimits) {
 
 TEST(AddressTypeTest, FullFormsReadBackAsWrittenAlsoForHighNetworks) {
     for (std::uint32_t network : {1u, 127u, 128u, 255u}) {
+        SCOPED_TRACE(testing::Message() << "network " << network);
         const AddressType address = makeAddress({network, 2, 3, 4, 5, 6});
         SendStream out;
         address.serializeFullAddress(out);
@@ -145,7 +148,7 @@ TEST(AddressTypeTest, FullFormsReadBackAsWrittenAlsoForHighNetworks) {
         RecvStream in(bytesOf(out));
         AddressType read;
         read.deserializeFullAddress(in);
-        EXPECT_TRUE(read.isIdentical(address)) << network;
+        EXPECT_TRUE(read.isIdentical(address));
     }
 }
 

@@ -268,6 +268,7 @@ TEST(ObjectClassInfoTest, DoublesAreLocaleNeutral) {
     const std::vector<std::pair<double, const char16_t*>> cases{
         {1250000.0, u"1.25e+06"}, {0.00001, u"1e-05"}, {100000.0, u"100000"}, {-2.5, u"-2.5"}, {1.0 / 3.0, u"0.333333"}};
     for (const auto& [value, text] : cases) {
+        SCOPED_TRACE("text \"" + toUtf8(text) + '"');
         EXPECT_EQ(ObjectClassSerializerVisitor::doubleToText(value), text);
         EXPECT_NEAR(ObjectClassDeserialisationVisitor::textToDouble(text), value, 1e-6 * std::abs(value));
     }

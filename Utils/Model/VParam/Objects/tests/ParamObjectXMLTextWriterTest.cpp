@@ -98,13 +98,16 @@ TEST(ParamObjectXMLTextWriterTest, WritesTheSameBytesAsTheElementTree) {
 
     const std::vector<std::vector<const AbstractParam*>> documents = {
         {awkward.get(), plain.get(), quiet.get(), wordy.get(), &single}, {quiet.get()}, {}};
-    for (const XMLNode* shell : {&root, &withChild, &withValue}) {
+    for (const auto& [shellName, shell] : {std::pair{"attributes", &root}, std::pair{"a child", &withChild},
+                                           std::pair{"a value", &withValue}}) {
         for (const auto& topLevel : documents) {
             for (const bool indent : {true, false}) {
                 for (const bool header : {true, false}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "root with " << shellName << ", elements " << topLevel.size()
+                                 << ", indent " << indent << ", header " << header);
                     EXPECT_EQ(writtenAsText(*shell, topLevel, header, indent),
-                              writtenThroughNodes(*shell, topLevel, header, indent))
-                        << "elements " << topLevel.size() << " indent " << indent << " header " << header;
+                              writtenThroughNodes(*shell, topLevel, header, indent));
                 }
             }
         }

@@ -42,19 +42,21 @@ TEST(RangeType, ContainsRanges) {
 
 TEST(RangeType, Intersections) {
     struct Case {
+        const char* name;
         Range a;
         Range b;
         bool expected;
     };
     const Case cases[] = {
-        {Range(at(1), at(5)), Range(at(5), at(9)), true},
-        {Range(at(1), at(4)), Range(at(5), at(9)), false},
-        {Range(at(5), open), Range(open, at(4)), false},
-        {Range(at(5), open), Range(open, at(5)), true},
-        {Range(), Range(), true},
-        {Range(), Range(at(1), at(4)), false},
+        {"1-5 and 5-9", Range(at(1), at(5)), Range(at(5), at(9)), true},
+        {"1-4 and 5-9", Range(at(1), at(4)), Range(at(5), at(9)), false},
+        {"from 5 and until 4", Range(at(5), open), Range(open, at(4)), false},
+        {"from 5 and until 5", Range(at(5), open), Range(open, at(5)), true},
+        {"empty and empty", Range(), Range(), true},
+        {"empty and 1-4", Range(), Range(at(1), at(4)), false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(c.a.intersects(c.b), c.expected);
         EXPECT_EQ(c.b.intersects(c.a), c.expected);
     }
