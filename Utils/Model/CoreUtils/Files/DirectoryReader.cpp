@@ -1,30 +1,24 @@
 #include "Utils/Model/CoreUtils/Files/DirectoryReader.h"
 
+#include "Platform/Posix/DirectoryStream.h"
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
 #include "Utils/Model/Base/TextScan.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR* dir) const noexcept { ::closedir(dir); }
-};
-
-DirectoryEntry describeEntry(int dirFd, const char* nativeName, InternationalString name) {
+// An entry whose status cannot be read (removed meanwhile) is still reported, by name only.
+DirectoryEntry describeEntry(const orv::posix::DirectoryStream& dir, const std::string& nativeName,
+                             InternationalString name) {
     DirectoryEntry entry;
     entry.name = std::move(name);
-    struct stat info {};
-    if (::fstatat(dirFd, nativeName, &info, AT_SYMLINK_NOFOLLOW) == 0) {
-        entry.isSymbolicLink = S_ISLNK(info.st_mode);
-        entry.isDirectory = S_ISDIR(info.st_mode);
-        entry.isReadOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-        entry.size = static_cast<std::uint64_t>(info.st_size);
-        entry.modificationTime = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    if (const std::optional<orv::posix::EntryStatus> status = dir.status(nativeName)) {
+        entry.isSymbolicLink = status->type == orv::posix::EntryType::SymbolicLink;
+        entry.isDirectory = status->type == orv::posix::EntryType::Directory;
+        entry.isReadOnly = status->isReadOnly;
+        entry.size = status->size;
+        entry.modificationTime = status->modificationTime;
     }
     return entry;
 }
@@ -88,20 +82,16 @@ bool DirectoryReader::readDirectory(const char16_t* pDirectory, const char16_t* 
 }
 
 void DirectoryReader::readPattern(std::u16string_view pattern, const char16_t* pDirectory) {
-    const std::unique_ptr<DIR, DirCloser> dir(::opendir(toNativePath(m_directoryPath).c_str()));
-    if (!dir) {
-        return;
-    }
-    const int dirFd = ::dirfd(dir.get());
-    while (const dirent* found = ::readdir(dir.get())) {
-        InternationalString name = InternationalString::fromUtf8(found->d_name);
+    orv::posix::DirectoryStream dir(toNativePath(m_directoryPath));
+    while (const std::optional<orv::posix::DirectoryStreamEntry> found = dir.next()) {
+        InternationalString name = InternationalString::fromUtf8(found->name);
         if (!matchesPattern(name, pattern)) {
             continue;
         }
         if (!readerCanContinue()) {
             return;
         }
-        const DirectoryEntry entry = describeEntry(dirFd, found->d_name, std::move(name));
+        const DirectoryEntry entry = describeEntry(dir, found->name, std::move(name));
         addElement(&entry, pDirectory);
     }
 }
