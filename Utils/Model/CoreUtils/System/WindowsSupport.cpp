@@ -1,14 +1,13 @@
 #include "Utils/Model/CoreUtils/System/WindowsSupport.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <mutex>
 #include <system_error>
 
 #include "Platform/Dispatch/ProcessExit.h"
+#include "Platform/Posix/TemporaryFolder.h"
 #include "Platform/Process/ChildProcess.h"
 #include "Platform/Process/DynamicLibrary.h"
+#include "Platform/Process/ProcessIdentity.h"
 #include "Utils/Model/CoreUtils/System/AppVersion.h"
 #include "Utils/Model/CoreUtils/System/ElevatedCommandArgs.h"
 #include "Utils/Model/CoreUtils/System/WinOSVersion.h"
@@ -54,11 +53,7 @@ std::filesystem::path makeCommandFolder() {
     if (runtime.empty()) {
         return {};
     }
-    std::string pattern = (runtime / "admin-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        return {};
-    }
-    return pattern;
+    return orv::posix::makeTemporaryFolder(runtime, "admin-");
 }
 
 }  // namespace
@@ -76,7 +71,7 @@ bool WindowsSupport::isElevated() {
     if (!isVista()) {
         return false;
     }
-    return ::geteuid() == 0;
+    return orv::platform::effectiveUserId() == 0;
 }
 
 bool WindowsSupport::isElevationRequired() { return isVista() && !isElevated(); }

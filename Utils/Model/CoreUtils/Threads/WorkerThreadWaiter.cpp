@@ -1,11 +1,10 @@
 #include "Utils/Model/CoreUtils/Threads/WorkerThreadWaiter.h"
 
+#include "Platform/Process/ProcessIdentity.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 
 #include <boost/thread/thread.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -16,7 +15,7 @@ WorkerThread::WorkerThread(ThreadFunction function, void* data) {
     auto started = std::make_shared<std::promise<std::int32_t>>();
     std::future<std::int32_t> threadId = started->get_future();
     m_thread = std::make_unique<boost::thread>([function, data, started] {
-        started->set_value(static_cast<std::int32_t>(::gettid()));
+        started->set_value(static_cast<std::int32_t>(orv::platform::currentThreadId()));
         function(data);
     });
     m_threadId = threadId.get();
