@@ -1,5 +1,6 @@
 #include "Utils/Model/DiskWatchdog/DiskspaceWatchdog.h"
 
+#include "Platform/Posix/DiskSpace.h"
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsTree.h"
 #include "Utils/Model/CoreUtils/Timers/RelativeTimerService.h"
@@ -10,8 +11,6 @@
 #include "Utils/Model/Services/DefaultClientServices.h"
 #include "Utils/Model/VParam/BoolParamInfo.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
-
-#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <utility>
@@ -39,11 +38,7 @@ WatchdogConfiguration& configuration() {
 
 // The bytes available to the calling user (quotas count) on the disk of the folder.
 std::optional<std::uint64_t> queryFreeSpace(const InternationalString& folder) {
-    struct statvfs disk {};
-    if (::statvfs(folder.toUtf8().c_str(), &disk) != 0) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(disk.f_bavail) * static_cast<std::uint64_t>(disk.f_frsize);
+    return orv::posix::availableDiskSpace(folder.toUtf8());
 }
 
 }  // namespace
