@@ -1,5 +1,6 @@
 #include "Utils/Model/Security/ComputerKey.h"
 
+#include "Platform/Process/HostInfo.h"
 #include "Utils/Model/CoreUtils/Text/StringUtils.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-
-#include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -129,10 +128,7 @@ ComputerKeyInputs ComputerKeyInputs::readFromSystem() {
         machineId = readFirstLine("/var/lib/dbus/machine-id");
     }
     inputs.volumeSerial = serialFromMachineId(machineId);
-    std::array<char, 256> host{};
-    if (gethostname(host.data(), host.size() - 1) == 0) {
-        inputs.computerName = host.data();
-    }
+    inputs.computerName = orv::platform::hostName();
     inputs.vendorWords = processorVendorWords();
     return inputs;
 }
