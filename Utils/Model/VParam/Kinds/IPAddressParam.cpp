@@ -1,8 +1,6 @@
 #include "Utils/Model/VParam/Kinds/IPAddressParam.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <netinet/in.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Platform/Net/NetworkAdapters.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/CharValidator.h"
 #include "Utils/Model/VParam/FormatException.h"
@@ -54,13 +53,7 @@ bool parseAddress(const std::string& text, std::int32_t& value) {
     return true;
 }
 
-std::int32_t addressOf(const sockaddr* sa) {
-    if (sa == nullptr || sa->sa_family != AF_INET) {
-        return 0;
-    }
-    const auto* in = reinterpret_cast<const sockaddr_in*>(sa);
-    return fromAddressBytes(reinterpret_cast<const unsigned char*>(&in->sin_addr.s_addr));
-}
+std::int32_t fromAddress(const orv::net::Ipv4Address& address) { return fromAddressBytes(address.data()); }
 
 // One line of the kernel's IPv4 routing table (/proc/net/route).
 struct RouteEntry {
@@ -137,35 +130,20 @@ std::string bestInterfaceFor(std::int32_t address) {
 }
 
 // Ethernet in the kernel's sense (ARPHRD_ETHER, which wireless adapters report too).
-bool isEthernet(const char* interfaceName) {
-    std::ifstream type(std::string("/sys/class/net/") + interfaceName + "/type");
+bool isEthernet(const std::string& interfaceName) {
+    std::ifstream type("/sys/class/net/" + interfaceName + "/type");
     int hardwareType = 0;
     return static_cast<bool>(type >> hardwareType) && hardwareType == 1;
 }
 
-struct InterfaceAddresses {
-    InterfaceAddresses() {
-        if (getifaddrs(&list) != 0) {
-            list = nullptr;
-        }
-    }
-    ~InterfaceAddresses() {
-        if (list != nullptr) {
-            freeifaddrs(list);
-        }
-    }
-    InterfaceAddresses(const InterfaceAddresses&) = delete;
-    InterfaceAddresses& operator=(const InterfaceAddresses&) = delete;
-    ifaddrs* list = nullptr;
-};
-
-void describe(const ifaddrs& entry, bool& dhcp, InternationalString& address, InternationalString& mask,
-              InternationalString& gateway) {
-    const auto* in = reinterpret_cast<const sockaddr_in*>(entry.ifa_addr);
-    dhcp = isDynamicIPv4Address(if_nametoindex(entry.ifa_name), in->sin_addr.s_addr);
-    address = IPAddressParam::stringFromIpAddress(addressOf(entry.ifa_addr));
-    mask = IPAddressParam::stringFromIpAddress(addressOf(entry.ifa_netmask));
-    gateway = IPAddressParam::stringFromIpAddress(gatewayOf(entry.ifa_name));
+void describe(const orv::net::AdapterAddress& adapter, bool& dhcp, InternationalString& address,
+              InternationalString& mask, InternationalString& gateway) {
+    std::uint32_t inMemoryOrder = 0;  // as in_addr holds it
+    std::memcpy(&inMemoryOrder, adapter.address.data(), sizeof inMemoryOrder);
+    dhcp = isDynamicIPv4Address(adapter.interfaceIndex, inMemoryOrder);
+    address = IPAddressParam::stringFromIpAddress(fromAddress(adapter.address));
+    mask = IPAddressParam::stringFromIpAddress(fromAddress(adapter.netmask));
+    gateway = IPAddressParam::stringFromIpAddress(gatewayOf(adapter.interfaceName));
 }
 
 }  // namespace
@@ -291,26 +269,23 @@ void IPAddressParam::setAddressByte(std::int32_t index, std::uint8_t byte) {
 
 bool IPAddressParam::getInterfaceConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
                                                InternationalString& gateway) const {
-    const InterfaceAddresses interfaces;
-    const auto isAdapterAddress = [](const ifaddrs* entry) {
-        return entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET && entry->ifa_name != nullptr &&
-               (entry->ifa_flags & IFF_LOOPBACK) == 0;
-    };
+    const std::vector<orv::net::AdapterAddress> adapters = orv::net::listAdapterAddresses();
     // One of this computer's own addresses is reached through the adapter holding it;
     // anything else through the interface of its route. The loopback is no adapter.
     std::string interfaceName;
-    for (const ifaddrs* entry = interfaces.list; entry != nullptr && interfaceName.empty(); entry = entry->ifa_next) {
-        if (isAdapterAddress(entry) && addressOf(entry->ifa_addr) == getValue()) {
-            interfaceName = entry->ifa_name;
+    for (const orv::net::AdapterAddress& adapter : adapters) {
+        if (!adapter.isLoopback && fromAddress(adapter.address) == getValue()) {
+            interfaceName = adapter.interfaceName;
+            break;
         }
     }
     const bool isLoopbackNet = (static_cast<std::uint32_t>(getValue()) & 0xFFU) == 127U;
     if (interfaceName.empty() && !isLoopbackNet) {
         interfaceName = bestInterfaceFor(getValue());
     }
-    for (const ifaddrs* entry = interfaces.list; entry != nullptr && !interfaceName.empty(); entry = entry->ifa_next) {
-        if (isAdapterAddress(entry) && interfaceName == entry->ifa_name) {
-            describe(*entry, dhcp, address, mask, gateway);
+    for (const orv::net::AdapterAddress& adapter : adapters) {
+        if (!interfaceName.empty() && !adapter.isLoopback && adapter.interfaceName == interfaceName) {
+            describe(adapter, dhcp, address, mask, gateway);
             return true;
         }
     }
@@ -323,11 +298,9 @@ bool IPAddressParam::getInterfaceConfiguration(bool& dhcp, InternationalString& 
 
 bool IPAddressParam::getIPConfiguration(bool& dhcp, InternationalString& address, InternationalString& mask,
                                         InternationalString& gateway) {
-    const InterfaceAddresses interfaces;
-    for (const ifaddrs* entry = interfaces.list; entry != nullptr; entry = entry->ifa_next) {
-        if (entry->ifa_addr != nullptr && entry->ifa_addr->sa_family == AF_INET && (entry->ifa_flags & IFF_UP) != 0 &&
-            (entry->ifa_flags & IFF_LOOPBACK) == 0 && isEthernet(entry->ifa_name)) {
-            describe(*entry, dhcp, address, mask, gateway);
+    for (const orv::net::AdapterAddress& adapter : orv::net::listAdapterAddresses()) {
+        if (adapter.isUp && !adapter.isLoopback && isEthernet(adapter.interfaceName)) {
+            describe(adapter, dhcp, address, mask, gateway);
             return true;
         }
     }
