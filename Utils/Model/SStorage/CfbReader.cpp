@@ -84,18 +84,28 @@ HRESULT Parser::readHeader() {
     if (m_file.size() < headerSize || std::memcmp(m_file.data(), signature, sizeof(signature)) != 0) {
         return STG_E_FILEALREADYEXISTS;
     }
-    const std::uint8_t* h = m_file.data();
-    m_majorVersion = readU16(h + 26);
-    const std::uint16_t byteOrder = readU16(h + 28);
-    const std::uint16_t sectorShift = readU16(h + 30);
-    const std::uint16_t miniSectorShift = readU16(h + 32);
-    if (byteOrder != 0xFFFE || miniSectorShift != 6 || readU32(h + 56) != miniStreamCutoff) {
-        return STG_E_INVALIDHEADER;
+    // Every header field is taken before the file is padded below: padding may move the
+    // buffer, and nothing may point into it across that.
+    {
+        const std::uint8_t* h = m_file.data();
+        m_majorVersion = readU16(h + 26);
+        const std::uint16_t byteOrder = readU16(h + 28);
+        const std::uint16_t sectorShift = readU16(h + 30);
+        const std::uint16_t miniSectorShift = readU16(h + 32);
+        if (byteOrder != 0xFFFE || miniSectorShift != 6 || readU32(h + 56) != miniStreamCutoff) {
+            return STG_E_INVALIDHEADER;
+        }
+        if (!((m_majorVersion == 3 && sectorShift == 9) || (m_majorVersion == 4 && sectorShift == 12))) {
+            return STG_E_INVALIDHEADER;
+        }
+        m_sectorSize = 1U << sectorShift;
+        m_fatSectorCount = readU32(h + 44);
+        m_firstDirectorySector = readU32(h + 48);
+        m_firstMiniFatSector = readU32(h + 60);
+        m_miniFatSectorCount = readU32(h + 64);
+        m_firstDifatSector = readU32(h + 68);
+        m_difatSectorCount = readU32(h + 72);
     }
-    if (!((m_majorVersion == 3 && sectorShift == 9) || (m_majorVersion == 4 && sectorShift == 12))) {
-        return STG_E_INVALIDHEADER;
-    }
-    m_sectorSize = 1U << sectorShift;
     if (m_file.size() < m_sectorSize) {
         return STG_E_DOCFILECORRUPT;
     }
@@ -107,13 +117,6 @@ HRESULT Parser::readHeader() {
     }
     m_sectorCount = static_cast<std::uint32_t>(sectorCount);
     m_file.resize((sectorCount + 1) * m_sectorSize, 0);
-
-    m_fatSectorCount = readU32(h + 44);
-    m_firstDirectorySector = readU32(h + 48);
-    m_firstMiniFatSector = readU32(h + 60);
-    m_miniFatSectorCount = readU32(h + 64);
-    m_firstDifatSector = readU32(h + 68);
-    m_difatSectorCount = readU32(h + 72);
     if (m_fatSectorCount > m_sectorCount || m_difatSectorCount > m_sectorCount ||
         m_miniFatSectorCount > m_sectorCount) {
         return STG_E_DOCFILECORRUPT;
