@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
+#include <string_view>
+#include <utility>
 
 #include "Platform/Registry/RegistryNames.h"
 
@@ -92,7 +93,9 @@ std::uint32_t crcOf(std::span<const std::uint8_t> bytes) {
     return static_cast<std::uint32_t>(crc);
 }
 
-bool decodeKey(Reader& in, HiveContents& contents, std::set<InternationalString>& seen) {
+// Reads one key record. The parent of the key must already be there: a file can then
+// never make the reader build more than it holds, however deep its paths.
+bool decodeKey(Reader& in, HiveContents& contents, bool& rootRead) {
     InternationalString path;
     std::uint32_t valueCount = 0;
     if (!in.text(path, kMaxKeyPathUnits) || !in.u32(valueCount)) {
@@ -102,19 +105,38 @@ bool decodeKey(Reader& in, HiveContents& contents, std::set<InternationalString>
     if (valueCount > in.remaining() / 12) {
         return false;
     }
-    const InternationalString normalised = normaliseKeyPath(path);
-    const InternationalString folded = foldCase(normalised);
-    if (!seen.insert(folded).second) {
-        return false;  // the same key twice
+    InternationalString normalised = normaliseKeyPath(path);
+    if (!isStorableKeyPath(normalised)) {
+        return false;
     }
-    HiveKey& key = contents.createKey(normalised);
+    InternationalString folded = foldCase(normalised);
+    HiveKey* key = nullptr;
+    if (folded.empty()) {
+        if (rootRead) {
+            return false;  // the root twice
+        }
+        rootRead = true;
+        key = &contents.keys.at(folded);
+    } else {
+        const std::size_t separator = folded.rfind(u'\\');
+        const InternationalString parent(folded.substr(0, separator == InternationalString::npos ? 0 : separator));
+        if (!contents.keys.contains(parent)) {
+            return false;
+        }
+        auto [added, inserted] = contents.keys.try_emplace(std::move(folded));
+        if (!inserted) {
+            return false;  // the same key twice
+        }
+        key = &added->second;
+        key->path = std::move(normalised);
+    }
     for (std::uint32_t i = 0; i < valueCount; ++i) {
         RegistryNamedValue value;
         if (!in.text(value.name, kMaxValueNameUnits) || !in.u32(value.value.type) ||
             !in.raw(value.value.data, kMaxValueDataBytes)) {
             return false;
         }
-        if (!key.values.emplace(foldCase(value.name), std::move(value)).second) {
+        if (!key->values.emplace(foldCase(value.name), std::move(value)).second) {
             return false;
         }
     }
@@ -124,6 +146,27 @@ bool decodeKey(Reader& in, HiveContents& contents, std::set<InternationalString>
 }  // namespace
 
 HiveContents::HiveContents() { keys.emplace(InternationalString(), HiveKey{}); }
+
+bool isStorableKeyPath(std::u16string_view normalisedPath) {
+    if (normalisedPath.size() > kMaxKeyPathUnits) {
+        return false;
+    }
+    if (normalisedPath.empty()) {
+        return true;  // the root
+    }
+    std::size_t levels = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(normalisedPath.find(u'\\', start), normalisedPath.size());
+        if (++levels > kMaxKeyDepth || end - start > kMaxKeyNameUnits) {
+            return false;
+        }
+        if (end == normalisedPath.size()) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
 
 HiveKey& HiveContents::createKey(const InternationalString& normalisedPath) {
     const InternationalString folded = foldCase(normalisedPath);
@@ -179,9 +222,9 @@ std::optional<HiveContents> decodeHive(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     HiveContents contents;
-    std::set<InternationalString> seen;
+    bool rootRead = false;
     for (std::uint32_t i = 0; i < keyCount; ++i) {
-        if (!decodeKey(in, contents, seen)) {
+        if (!decodeKey(in, contents, rootRead)) {
             return std::nullopt;
         }
     }

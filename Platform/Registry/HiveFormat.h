@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Registry/RegistryTypes.h"
@@ -18,8 +19,13 @@
 //             u32 number of values, then per value:
 //             u32 name length in units, the name units, u32 type, u32 data length, the data
 //   u32       CRC-32 (zlib) of every byte before it
-// Every length and count is checked against the bytes that remain before it is used; a
-// file that fails any check, or holds a key or value twice, is refused as a whole.
+// Keys come parent first (the root, with the empty path, may come first of all): the
+// writer writes them in the order of their folded paths, where a parent sorts before its
+// children. Every length and count is checked against the bytes that remain before it is
+// used; a file that fails any check, holds a key or value twice, a key before its parent
+// or a key path over the limits below is refused as a whole. Reading then costs memory in
+// proportion to the file: each key holds its own path and nothing is made that the file
+// does not hold.
 namespace orv::registry {
 
 struct HiveKey {
@@ -39,8 +45,16 @@ struct HiveContents {
 
 inline constexpr std::uint32_t kHiveFormatVersion = 1;
 inline constexpr std::size_t kMaxKeyPathUnits = 32767;
+// The Windows registry's limits on the levels of a key path and on the name of one level.
+inline constexpr std::size_t kMaxKeyDepth = 512;
+inline constexpr std::size_t kMaxKeyNameUnits = 255;
 inline constexpr std::size_t kMaxValueNameUnits = 16383;
 inline constexpr std::size_t kMaxValueDataBytes = 64u * 1024u * 1024u;
+
+// True when a key of that (normalised) path may be stored: at most kMaxKeyPathUnits units,
+// kMaxKeyDepth levels and kMaxKeyNameUnits units per level. Writers check it before they
+// create a key, since a hive holding a key over the limits is refused when read.
+bool isStorableKeyPath(std::u16string_view normalisedPath);
 
 std::vector<std::uint8_t> encodeHive(const HiveContents& contents);
 std::optional<HiveContents> decodeHive(std::span<const std::uint8_t> bytes);
