@@ -5,6 +5,7 @@
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
 #include "Utils/Model/AppSettings/AppSettingsScope.h"
 #include "Utils/Model/AppSettings/AppSettingsXMLSerializer.h"
+#include "Utils/Model/AppSettings/ArraySettingPlaces.h"
 #include "Utils/Model/AppSettings/SettingsValueCheck.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
@@ -204,6 +205,7 @@ void AppSettingsXMLProvider::forgetFiles() {
     m_haveLoadedFiles = false;
     m_individualSettingsFiles.clear();
     m_unreadableFiles.clear();
+    m_filesLosingArrays.clear();
     m_pXMLRoot.reset();
 }
 
@@ -314,8 +316,45 @@ bool AppSettingsXMLProvider::writeFile(const InternationalString& path, const XM
     return XMLWriter::write(&tree, path.c_str(), true, true);
 }
 
+bool AppSettingsXMLProvider::writeStoredFile(const InternationalString& path) {
+    const auto stored = m_individualSettingsFiles.find(path);
+    if (stored == m_individualSettingsFiles.end() || stored->second == nullptr) {
+        VAssertDoAssertion(u"AppSettingsXMLProvider::serializeSettings", __LINE__, "pXMLFileRoot != NULL");
+        m_filesLosingArrays.erase(path);
+        return false;
+    }
+    if (!writeFile(path, *stored->second)) {
+        const std::shared_ptr<VLogger>& logger = settingsLogger();
+        if (logger->isErrorEnabled()) {
+            logger->logVARGS(VLogger::Error, u"AppSettingsXMLProvider::serializeSettings", __LINE__,
+                             u"Failed to write file: %s", path);
+        }
+        return false;
+    }
+    m_filesLosingArrays.erase(path);
+    return true;
+}
+
+void AppSettingsXMLProvider::takeArraysOutOfStoredFiles(const AppSettingsParamObject& root) {
+    // The whole array, as joined from every file, is in the tree and goes back into its own
+    // file with that file's share. Its elements left in any other file would be joined in
+    // again at the next reading, once more at every save and start. The array's own file
+    // loses them too: its share gives them back, and an array emptied since stays empty
+    // even where its group has nothing else to write.
+    const std::vector<ArraySettingPlace> places = findArraySettingPlaces(root);
+    for (auto& [path, tree] : m_individualSettingsFiles) {
+        for (const ArraySettingPlace& place : places) {
+            if (tree != nullptr && removeArraySettingElements(*tree, place)) {
+                m_filesLosingArrays.insert(path);
+            }
+        }
+    }
+}
+
 bool AppSettingsXMLProvider::serializeSettings(const ScopeMap& scopes, const AppSettingsParamObject& root) {
+    takeArraysOutOfStoredFiles(root);
     bool allWritten = true;
+    std::set<InternationalString> attempted;
     const std::vector<InternationalString>& folders = getScopeSpecificPathList();
     for (const InternationalString& fileName : getUniqueSettingFilenames()) {
         for (const int scope : kScopesInFileOrder) {
@@ -338,14 +377,15 @@ bool AppSettingsXMLProvider::serializeSettings(const ScopeMap& scopes, const App
             } else {
                 stored = std::move(tree);
             }
-            if (!writeFile(path, *stored)) {
-                allWritten = false;
-                const std::shared_ptr<VLogger>& logger = settingsLogger();
-                if (logger->isErrorEnabled()) {
-                    logger->logVARGS(VLogger::Error, u"AppSettingsXMLProvider::serializeSettings", __LINE__,
-                                     u"Failed to write file: %s", path);
-                }
-            }
+            attempted.insert(path);
+            allWritten = writeStoredFile(path) && allWritten;
+        }
+    }
+    // Files with no share of their own that gave up array elements are written last: should
+    // the program stop in between, the elements are found twice, never lost.
+    for (const InternationalString& path : std::set<InternationalString>(m_filesLosingArrays)) {
+        if (attempted.count(path) == 0) {
+            allWritten = writeStoredFile(path) && allWritten;
         }
     }
     return allWritten;

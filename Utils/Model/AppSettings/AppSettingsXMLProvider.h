@@ -15,6 +15,11 @@ class XMLNode;
 // one); every save writes each file that has settings, merged into what the file held, so
 // entries this program does not know survive.
 //
+// An array has no single value to win: reading joins its elements from every file that
+// holds them, and a save writes the joined array whole into the array's own file. So that
+// reading, saving and reading again gives the same array, a save also takes the array out
+// of every other file it was read from, and writes those files too (after the others).
+//
 // A file that cannot be read or parsed, or whose root is not the settings object, is never overwritten with this program's share
 // alone: at its next save it is first kept aside as "<file>.damaged", and when it cannot
 // be moved it is not written at all. Every write goes through a temporary file and a
@@ -48,12 +53,18 @@ private:
     std::unique_ptr<XMLNode> serializeFilteredParamObject(const AppSettingsParamObject& root, const ScopeMap& scopes,
                                                           const InternationalString& fileName, int scope) const;
     bool writeFile(const InternationalString& path, const XMLNode& tree);
+    // Writes the stored tree of a file; logs a failure.
+    bool writeStoredFile(const InternationalString& path);
+    // Takes the elements of the tree's arrays out of every stored file tree.
+    void takeArraysOutOfStoredFiles(const AppSettingsParamObject& root);
     void forgetFiles();
 
     std::unique_ptr<XMLNode> m_pXMLRoot;
     std::map<InternationalString, std::unique_ptr<XMLNode>> m_individualSettingsFiles;
     // Files that exist but could not be read: kept aside before they are written.
     std::set<InternationalString> m_unreadableFiles;
+    // Files whose stored tree lost array elements and that are not written yet.
+    std::set<InternationalString> m_filesLosingArrays;
     bool m_haveLoadedFiles = false;
     NameList m_arraySettingNames;
 };
