@@ -18,6 +18,7 @@
 #include <charconv>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -63,9 +64,10 @@ void ObjectClassSerializerVisitor::visitEnumParam(EnumParam& param) {
 void ObjectClassSerializerVisitor::visitVParam(VParam& param) { m_result = param.toString(); }
 
 InternationalString ObjectClassSerializerVisitor::doubleToText(double value) {
+    // Without a precision to_chars writes the fewest digits that read back as exactly this
+    // double, so a value survives any number of saves.
     char buffer[64];
-    const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return InternationalString::fromAscii(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
 }
 

@@ -27,8 +27,8 @@ public:
     // Hands the result over (the visitor is then done with it).
     InternationalString takeResult() { return std::move(m_result); }
 
-    // "%g" of the C locale: six significant digits, no trailing zeros, exponent form for
-    // exponents below -4 or from 6 on.
+    // The shortest text that reads back as exactly this double: C locale, the plain or the
+    // exponent form, whichever is shorter ("1234.567", "7777777", "1e-05").
     static InternationalString doubleToText(double value);
 
 private:
@@ -53,7 +53,8 @@ public:
 
     // A full stop as decimal point whatever the locale; leading blanks skipped, trailing
     // characters ignored; no digits at all reads as 0 for the empty text and raises
-    // FormatException otherwise.
+    // FormatException otherwise. Every text is read to the nearest double, so the texts of
+    // doubleToText read back exactly and the six-digit texts of earlier versions still read.
     static double textToDouble(const char16_t* text);
     // A signed decimal 64-bit number; the empty text reads as 0; anything but digits,
     // blanks and a minus sign raises FormatException.
