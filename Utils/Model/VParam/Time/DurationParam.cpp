@@ -1,6 +1,7 @@
 #include "Utils/Model/VParam/Time/DurationParam.h"
 
 #include <limits>
+#include <optional>
 
 #include "Utils/Model/VParam/Formatters/FormatterErrors.h"
 #include "Utils/Model/VParam/Time/DurationText.h"
@@ -12,6 +13,24 @@ InternationalString DurationParam::toString() const {
         return InternationalString();
     }
     return durationStringFromSeconds(getValue(), getFormatMask());
+}
+
+bool DurationParam::fromString(const char16_t* text) {
+    if (text == nullptr || (getFormatMask() & DurationText::kHoursField) == 0) {
+        return BaseDurationParam::fromString(text);
+    }
+    const std::optional<DurationText::DaysAndRest> days = DurationText::splitOffDays(text);
+    if (!days) {
+        return BaseDurationParam::fromString(text);
+    }
+    FieldList fields = parseStr(days->rest);
+    if (fields.size() >= 4) {
+        FormatterErrors::throwFormat(InternationalString(text), "DurationParam", __LINE__);
+    }
+    // The list holds at least the shown fields, so with hours shown its first number is
+    // the hours: the days join them there.
+    fields.front() += 24 * days->days;
+    return setTime(fields);
 }
 
 std::unique_ptr<VParam> DurationParam::clone() const {

@@ -13,6 +13,9 @@ public:
 
     // The empty text when empty, else durationStringFromSeconds with the info's mask.
     InternationalString toString() const override;
+    // Also reads the day count that toString writes in front of the hours of durations over
+    // 24 hours ("1 day(s) 1:01:01"); every other text as BaseDurationParam reads it.
+    bool fromString(const char16_t* text) override;
     std::unique_ptr<VParam> clone() const override;
     // Raises DurationException for a value outside the range.
     void validateValue(const int& seconds) const override;

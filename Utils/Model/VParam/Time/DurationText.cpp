@@ -66,6 +66,40 @@ InternationalString durationStringFromSeconds(std::int64_t seconds, std::uint32_
     return text;
 }
 
+std::optional<DaysAndRest> splitOffDays(const InternationalString& text) {
+    const InternationalString dayText = loadStringFromResourceId(kDaysText);
+    if (dayText.empty()) {
+        return std::nullopt;
+    }
+    const std::u16string_view view(text);
+    std::size_t pos = TextScan::skipSpaces(view, 0);
+    const bool negative = pos < view.size() && view[pos] == u'-';
+    if (negative) {
+        ++pos;
+    }
+    const std::size_t digitsStart = pos;
+    while (pos < view.size() && TextScan::isDecimalDigit(view[pos])) {
+        ++pos;
+    }
+    if (pos == digitsStart) {
+        return std::nullopt;
+    }
+    const std::u16string_view digits = view.substr(digitsStart, pos - digitsStart);
+    const auto days = static_cast<std::int64_t>(TextScan::digitRunValue(digits, kNumberLimit));
+    pos = TextScan::skipSpaces(view, pos);
+    if (!TextScan::equalsIgnoringAsciiCase(view.substr(pos, dayText.size()), dayText)) {
+        return std::nullopt;
+    }
+    pos = TextScan::skipSpaces(view, pos + dayText.size());
+    DaysAndRest result;
+    result.days = negative ? -days : days;
+    if (negative) {
+        result.rest += u'-';
+    }
+    result.rest.append(view.substr(pos));
+    return result;
+}
+
 InternationalString fieldFormatString(std::uint32_t formatMask, std::u16string_view hourConversion,
                                       const InternationalString& separator) {
     InternationalString format;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,18 @@ inline constexpr std::uint32_t kSecondsField = 4;
 // more than 24 hours; minutes and seconds of at least two digits (minutes alone without
 // leading zeros); the coarsest shown field takes all the time above it.
 InternationalString durationStringFromSeconds(std::int64_t seconds, std::uint32_t formatMask);
+
+// The day count that durationStringFromSeconds writes before the hours, split off a
+// typed text: "1 day(s) 1:01:01" gives 1 day and "1:01:01", "-1 day(s) 1:01:01" gives -1
+// and "-1:01:01" (the rest keeps the sign of the whole). White space around the day text
+// is optional and its ASCII letters match in either case. Nothing when the text does not
+// start with a count and the day text, or when there is no day text to match (a bare
+// "1 30" must keep meaning minutes and seconds).
+struct DaysAndRest {
+    std::int64_t days = 0;
+    InternationalString rest;
+};
+std::optional<DaysAndRest> splitOffDays(const InternationalString& text);
 
 // The strftime-style format of the mask's fields: `hourConversion` for hours, "%M" and
 // "%S", joined by the separator (already escaped for a format).
