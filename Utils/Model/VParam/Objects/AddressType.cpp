@@ -2,6 +2,7 @@
 
 #include "Utils/Model/VParam/Objects/AddressException.h"
 #include "Utils/Model/VParam/Objects/SiteAddressManager.h"
+#include "Utils/Model/VParam/Objects/SiteUuid.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/Base/VAssert.h"
@@ -10,8 +11,11 @@
 #include "Utils/Model/Base/TextScan.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,18 +41,6 @@ InternationalString userText(int id, const char16_t* english) {
 }
 
 InternationalString decimal(long long value) { return InternationalString::fromAscii(std::to_string(value)); }
-
-// A signed decimal number that saturates at the limits of 32 bits.
-std::int32_t readSaturatedInt(const InternationalString& text) {
-    constexpr std::uint64_t kLimit = std::uint64_t{1} << 32;
-    const TextScan::IntegerScan scan = TextScan::scanInteger(text, 0, kLimit);
-    if (scan.negative) {
-        return scan.magnitude > 2147483648ULL ? std::numeric_limits<std::int32_t>::min()
-                                              : static_cast<std::int32_t>(-static_cast<std::int64_t>(scan.magnitude));
-    }
-    return scan.magnitude > 2147483647ULL ? std::numeric_limits<std::int32_t>::max()
-                                          : static_cast<std::int32_t>(scan.magnitude);
-}
 
 }  // namespace
 
@@ -485,25 +477,44 @@ void AddressType::deserializeFullAddress(RecvStream& stream) {
     }
 }
 
+namespace {
+
+constexpr std::uint8_t kExternalZoneSubNode = 18;
+constexpr std::uint8_t kZoneSubNode = 19;
+constexpr std::uint8_t kSystemStatusZoneSubNode = 22;
+
+// The internal sub-node of an external zone address's zone type: the zone groups that start
+// at 1, 10 and 20 are zones, 30 is the system status zones; 0 for a type without one.
+std::uint8_t internalSubNodeOfZoneType(std::uint32_t zoneType) {
+    switch (zoneType) {
+        case 1:
+        case 10:
+        case 20:
+            return kZoneSubNode;
+        case 30:
+            return kSystemStatusZoneSubNode;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 void AddressType::convertToInternalAddress() {
     if (getMinLevel() > DeviceAddressField) {
         return;
     }
     switch (m_subNode) {
-        case 18: {
-            const std::uint32_t zoneType = m_device;
-            if (zoneType < 1 || zoneType > 30) {
-                VAssertDoAssertion(u"AddressType::convertToInternalAddress", __LINE__,
-                                   "zoneType >= FacpAddress::NormalZoneGroupMin && zoneType <= "
-                                   "FacpAddress::SystemStatusZoneGroupMax");
+        case kExternalZoneSubNode: {
+            // The zone type in the device level, the zone number in the sub-device level.
+            const std::uint8_t subNode = internalSubNodeOfZoneType(m_device);
+            if (subNode == 0) {
+                // A type this program has no zone form for (the bytes come from a device):
+                // converting would lose the type, so the address stays as it came and is
+                // written back the same.
+                break;
             }
-            if (zoneType == 1 || zoneType == 10 || zoneType == 20) {
-                m_subNode = 19;
-            } else if (zoneType == 30) {
-                m_subNode = 22;
-            } else {
-                VAssertDoAssertion(u"AddressType::convertToInternalAddress", __LINE__, "false");
-            }
+            m_subNode = subNode;
             m_device = m_subDevice;
             m_subDevice = 0;
             clipMin(DeviceAddressField);
@@ -511,7 +522,7 @@ void AddressType::convertToInternalAddress() {
         }
         case 20:
         case 21:
-            m_subNode = 19;
+            m_subNode = kZoneSubNode;
             break;
         default:
             break;
@@ -519,6 +530,126 @@ void AddressType::convertToInternalAddress() {
 }
 
 // ---- text form ------------------------------------------------------------------------------
+
+namespace {
+
+// The sub-device field after a zone address (sub-node 19) that ends at the device level, so
+// that the text keeps the field count of a full address ...
+constexpr std::u16string_view kZonePlaceholder = u"1";
+// ... and a real sub-device 1 under sub-node 19, written so that it is not taken for it.
+constexpr std::u16string_view kSubDeviceOneUnderAZone = u"01";
+constexpr std::size_t kUuidTextLength = 36;
+
+using TextFields = std::vector<std::u16string_view>;
+
+// The fields between "_", without empty ones (views into the text).
+TextFields splitFields(std::u16string_view text) {
+    TextFields fields;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(u'_', start), text.size());
+        if (end > start) {
+            fields.push_back(text.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+bool isDigits(std::u16string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), TextScan::isDecimalDigit);
+}
+
+struct LevelRange {
+    int min;
+    int max;
+};
+
+// The levels of a size field "S<min><max>"; nothing when it gives none (the address then
+// has no levels).
+std::optional<LevelRange> readLevelRange(std::u16string_view sizeField) {
+    const std::u16string_view digits = sizeField.substr(1);
+    if (!isDigits(digits)) {
+        return std::nullopt;
+    }
+    const auto number = static_cast<int>(TextScan::digitRunValue(digits, 100));
+    const LevelRange range{number / 10, number % 10};
+    if (range.max < range.min) {
+        return std::nullopt;
+    }
+    return range;
+}
+
+// A level's value as toSerializationString writes it: unsigned decimal digits within the
+// width of the level; nothing for any other text. (A negative device read as 32 unsigned
+// bits would come back as another device.)
+std::optional<std::uint32_t> readLevelValue(std::u16string_view field, int level) {
+    if (!isDigits(field)) {
+        return std::nullopt;
+    }
+    std::uint64_t largest = std::numeric_limits<std::uint8_t>::max();
+    if (level == AddressType::DeviceAddressField) {
+        largest = std::numeric_limits<std::uint32_t>::max();
+    } else if (level == AddressType::SubDeviceAddressField) {
+        largest = std::numeric_limits<std::uint16_t>::max();
+    }
+    const std::uint64_t value = TextScan::digitRunValue(field, largest + 1);
+    if (value > largest) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+using LevelValues = std::array<std::uint32_t, AddressType::NetworkAddressField + 1>;
+
+// The values of the level fields (one a level, from the highest down), by level; nothing
+// when a field is refused or the range names a level above the network.
+std::optional<LevelValues> readLevelValues(const LevelRange& range, const TextFields& levelFields) {
+    if (range.max > AddressType::NetworkAddressField) {
+        return std::nullopt;
+    }
+    LevelValues values{};
+    for (int level = range.max; level >= range.min; --level) {
+        const std::optional<std::uint32_t> value =
+            readLevelValue(levelFields[static_cast<std::size_t>(range.max - level)], level);
+        if (!value) {
+            return std::nullopt;
+        }
+        values[static_cast<std::size_t>(level)] = *value;
+    }
+    return values;
+}
+
+// The site of the text before the size field. toSerializationString writes
+// "<uuid>_<abbreviation>_", the abbreviation possibly empty or holding "_"; older texts may
+// hold the abbreviation alone, or fields of which the last is the abbreviation and the
+// others the UUID. 0 for no site.
+std::uint32_t readSite(std::u16string_view sitePart, const TextFields& fields) {
+    SiteAddressManager& sites = SiteAddressManager::getReference();
+    if (sitePart.size() > kUuidTextLength + 1 && sitePart[kUuidTextLength] == u'_' &&
+        sitePart.back() == u'_' && parseSiteUuid(sitePart.substr(0, kUuidTextLength))) {
+        const InternationalString uuid(sitePart.substr(0, kUuidTextLength));
+        const std::size_t abbreviationStart = kUuidTextLength + 1;
+        const InternationalString abbreviation(
+            sitePart.substr(abbreviationStart, sitePart.size() - 1 - abbreviationStart));
+        return sites.allocateId(uuid.c_str(), abbreviation);
+    }
+    if (fields.size() >= 2) {
+        InternationalString uuid(fields.front());
+        for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
+            uuid += u'_';
+            uuid.append(fields[i]);
+        }
+        return sites.allocateId(uuid.c_str(), InternationalString(fields.back()));
+    }
+    if (fields.size() == 1) {
+        const InternationalString abbreviation(fields.front());
+        const std::uint32_t id = sites.getIdFromAbbrev(abbreviation);
+        return id != 0 ? id : sites.allocateIdForAbbrev(abbreviation);
+    }
+    return 0;
+}
+
+}  // namespace
 
 InternationalString AddressType::toSerializationString() const {
     InternationalString text;
@@ -530,9 +661,8 @@ InternationalString AddressType::toSerializationString() const {
             text += u"_";
         }
     }
-    // A zone address (sub-node 19) ending at the device level carries a placeholder
-    // sub-device "1", so that the text keeps the field count of a full address.
-    const bool zonePlaceholder = getMinLevel() == DeviceAddressField && m_subNode == 19;
+    const bool underAZone = getSubNodeAddress() == kZoneSubNode;
+    const bool zonePlaceholder = getMinLevel() == DeviceAddressField && underAZone;
     const int minDigit = zonePlaceholder ? 0 : getMinLevel();
     const int maxDigit = getMaxLevel();
     if (!(maxDigit >= 0 && maxDigit < 10)) {
@@ -544,10 +674,17 @@ InternationalString AddressType::toSerializationString() const {
     text += s_sizeFieldPrefixChar;
     text += decimal(minDigit) + decimal(maxDigit);
     for (int level = getMaxLevel(); level >= getMinLevel(); --level) {
-        text += u"_" + decimal(getSubAddress(level));
+        text += u'_';
+        const std::uint32_t value = getSubAddress(level);
+        if (level == SubDeviceAddressField && underAZone && value == 1) {
+            text += kSubDeviceOneUnderAZone;
+        } else {
+            text += decimal(value);
+        }
     }
     if (zonePlaceholder) {
-        text += u"_1";
+        text += u'_';
+        text += kZonePlaceholder;
     }
     return text;
 }
@@ -557,70 +694,57 @@ void AddressType::fromSerializationString(const InternationalString& text) {
     if (text.empty()) {
         return;
     }
-    std::vector<InternationalString> fields;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find(u'_', start), text.size());
-        if (end > start) {
-            fields.push_back(text.substr(start, end - start));
-        }
-        start = end + 1;
-    }
+    const std::u16string_view whole(text);
+    const TextFields fields = splitFields(whole);
     if (fields.empty()) {
         VAssertDoAssertion(u"AddressType::fromSerializationString", __LINE__, "!fields.empty()");
         return;
     }
-    std::size_t sizeIndex = fields.size();
-    for (std::size_t i = fields.size(); i-- > 0;) {
-        if (fields[i].front() == s_sizeFieldPrefixChar) {
-            sizeIndex = i;
-            break;
-        }
-    }
-    if (sizeIndex == fields.size()) {
+    // The size field is the last one starting with "S": the level fields are digits only.
+    const auto sizeField = std::find_if(fields.rbegin(), fields.rend(), [](std::u16string_view field) {
+        return field.front() == s_sizeFieldPrefixChar;
+    });
+    if (sizeField == fields.rend()) {
         return;
     }
-    SiteAddressManager& sites = SiteAddressManager::getReference();
-    std::uint32_t siteId = 0;
-    if (sizeIndex >= 2) {
-        InternationalString uuidText = fields[0];
-        for (std::size_t i = 1; i + 1 < sizeIndex; ++i) {
-            uuidText += u"_" + fields[i];
-        }
-        siteId = sites.allocateId(uuidText.c_str(), fields[sizeIndex - 1]);
-    } else if (sizeIndex == 1) {
-        siteId = sites.getIdFromAbbrev(fields[0]);
-        if (siteId == 0) {
-            siteId = sites.allocateIdForAbbrev(fields[0]);
+    const auto sizeIndex = static_cast<std::size_t>(fields.rend() - sizeField) - 1;
+    const std::u16string_view sitePart =
+        whole.substr(0, static_cast<std::size_t>(sizeField->data() - whole.data()));
+    if (sitePart.find(u'\0') != std::u16string_view::npos) {
+        // A site abbreviation ends at its first NUL: such a text would name a site that is
+        // written back as another text.
+        raiseOutOfRange(*this, __LINE__);
+    }
+    const TextFields levelFields(fields.begin() + static_cast<std::ptrdiff_t>(sizeIndex) + 1, fields.end());
+    const std::optional<LevelRange> range = levelFields.empty() ? std::nullopt : readLevelRange(*sizeField);
+    if (range && levelFields.size() != static_cast<std::size_t>(range->max - range->min + 1)) {
+        VAssertDoAssertion(u"AddressType::fromSerializationString", __LINE__,
+                           "remainingFieldCount == (maxFld - minFld + 1)");
+        return;
+    }
+    // Every field is checked before anything is set or a site is made, so that a refused
+    // text leaves the address cleared.
+    std::optional<LevelValues> values;
+    if (range) {
+        values = readLevelValues(*range, levelFields);
+        if (!values) {
+            raiseOutOfRange(*this, __LINE__);
         }
     }
+    const std::uint32_t siteId = readSite(
+        sitePart, TextFields(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(sizeIndex)));
     if (siteId != 0) {
         m_site = static_cast<std::uint16_t>(siteId);
     }
-    const std::size_t remaining = fields.size() - sizeIndex - 1;
-    if (remaining == 0) {
+    if (!range) {
         return;
     }
-    const std::int32_t sizeNumber = readSaturatedInt(fields[sizeIndex].substr(1));
-    if (sizeNumber <= 0) {
-        return;
-    }
-    const int minLevel = sizeNumber / 10;
-    const int maxLevel = sizeNumber % 10;
-    if (maxLevel < minLevel) {
-        return;
-    }
-    if (remaining != static_cast<std::size_t>(maxLevel - minLevel + 1)) {
-        VAssertDoAssertion(u"AddressType::fromSerializationString", __LINE__,
-                           "remainingFieldCount == (maxFld - minFld + 1)");
-        clear();
-        return;
-    }
-    std::size_t field = sizeIndex + 1;
-    for (int level = maxLevel; level >= minLevel; --level, ++field) {
-        const std::int32_t value = readSaturatedInt(fields[field]);
-        if (level == SubDeviceAddressField && m_subNode == 19) {
-            continue;
+    for (int level = range->max; level >= range->min; --level) {
+        const bool placeholder =
+            level == SubDeviceAddressField && getSubNodeAddress() == kZoneSubNode &&
+            levelFields[static_cast<std::size_t>(range->max - level)] == kZonePlaceholder;
+        if (!placeholder) {
+            setSubAddress(level, (*values)[static_cast<std::size_t>(level)]);
         }
-        setSubAddress(level, static_cast<std::uint32_t>(value));
     }
 }

@@ -97,10 +97,20 @@ public:
     void serializeFullAddress(SendStream& stream) const;
     void deserializeFullAddress(RecvStream& stream);
     void convertToExternalAddress() {}
+    // Turns the external zone forms devices send into the internal ones (sub-node 18 with a
+    // zone type of 1, 10, 20 or 30, and sub-nodes 20 and 21); an external zone address of
+    // any other zone type is kept as it came, so that it is sent back unchanged.
     void convertToInternalAddress();
 
-    // "[uuid_abbrev_]S<min><max>_<value>..." (see the stream texts of element files).
+    // "[uuid_abbrev_]S<min><max>_<value>..." (see the stream texts of element files): every
+    // address reads back as itself. A zone address (sub-node 19) ending at the device level
+    // is written with a placeholder sub-device "1"; a real sub-device 1 under sub-node 19 is
+    // written "01" so that it is not taken for it.
     InternationalString toSerializationString() const;
+    // Reads such a text (and the abbreviation-only site form "abbrev_S..."). A level field
+    // other than unsigned decimal digits within its level's width, or a site part holding a
+    // NUL, raises InvalidAddressException before anything is set or a site is made; a wrong
+    // number of level fields is reported and leaves the address cleared.
     void fromSerializationString(const InternationalString& text);
 
 private:

@@ -62,30 +62,40 @@ SiteUuid SiteUuid::create() {
     return uuid;
 }
 
-SiteUuid getUUIDFromString(const char16_t* text) {
-    SiteUuid uuid;
-    const std::u16string_view view(text != nullptr ? text : u"");
-    if (view.empty()) {
-        return uuid;
+std::optional<SiteUuid> parseSiteUuid(std::u16string_view text) {
+    if (text.size() != kTextLength) {
+        return std::nullopt;
     }
-    bool valid = view.size() == kTextLength;
+    SiteUuid uuid;
     std::size_t byteIndex = 0;
-    for (std::size_t position = 0; valid && position < view.size(); ++position) {
+    for (std::size_t position = 0; position < text.size(); ++position) {
         if (isHyphenPosition(position)) {
-            valid = view[position] == u'-';
+            if (text[position] != u'-') {
+                return std::nullopt;
+            }
             continue;
         }
-        const int high = hexValue(view[position]);
-        const int low = position + 1 < view.size() ? hexValue(view[position + 1]) : -1;
-        valid = high >= 0 && low >= 0;
-        if (valid) {
-            uuid.bytes[byteIndex++] = static_cast<std::uint8_t>((high << 4) | low);
-            ++position;
+        // Hyphens stand only between whole bytes, so both digits of a byte lie before the next one.
+        const int high = hexValue(text[position]);
+        const int low = hexValue(text[position + 1]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
         }
+        uuid.bytes[byteIndex++] = static_cast<std::uint8_t>((high << 4) | low);
+        ++position;
     }
-    if (!valid) {
+    return uuid;
+}
+
+SiteUuid getUUIDFromString(const char16_t* text) {
+    const std::u16string_view view(text != nullptr ? text : u"");
+    if (view.empty()) {
+        return SiteUuid();
+    }
+    const std::optional<SiteUuid> uuid = parseSiteUuid(view);
+    if (!uuid) {
         VAssertDoAssertion(u"getUUIDFromString", __LINE__, "result != RPC_S_INVALID_STRING_UUID");
         return SiteUuid();
     }
-    return uuid;
+    return *uuid;
 }
