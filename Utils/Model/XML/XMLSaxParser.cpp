@@ -1,14 +1,16 @@
 #include "Utils/Model/XML/XMLSaxParser.h"
 
-#include "Utils/Model/CoreUtils/Files/FileMethods.h"
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/FileStatus.h"
+#include "Platform/Posix/ReadAll.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/XML/XMLLog.h"
 #include "Utils/Model/XML/XMLTreeAssembler.h"
 
 #include <climits>
+#include <optional>
 #include <string_view>
 #include <expat.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -159,11 +161,12 @@ void XMLSaxParser::recordExpatError(const InternationalString* pSourceFile) {
 bool XMLSaxParser::parseFile(const char16_t* pathname) {
     const InternationalString path(pathname);
     // Only regular files: a pipe or device named in place of a file would block or
-    // never end.
-    struct stat info {};
-    const bool regular = ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    const FilePtr file = regular ? internationalFileOpen(pathname, u"r") : nullptr;
-    if (!file) {
+    // never end. The check is made on the open descriptor, so the file judged is the
+    // file read.
+    const orv::posix::FileDescriptor file = orv::posix::openForReading(path.toUtf8());
+    const std::optional<orv::posix::FileStatus> status =
+        file.valid() ? orv::posix::FileStatus::ofDescriptor(file.get()) : std::nullopt;
+    if (!status || !status->isRegular()) {
         logOpenFailure(path);
         recordError(0, u"Failed to open file");
         return false;
@@ -180,13 +183,13 @@ bool XMLSaxParser::parseFile(const char16_t* pathname) {
             recordError(0, u"Failed to get eXpat buffer");
             return false;
         }
-        const std::size_t read = std::fread(buffer, 1, kReadChunk, file.get());
-        if (std::ferror(file.get()) != 0) {
+        const std::ptrdiff_t read = orv::posix::readSome(file.get(), buffer, kReadChunk);
+        if (read < 0) {
             recordError(0, u"Failed to read file");
             logParseError(0, path, m_error);
             return false;
         }
-        const bool isFinal = read < static_cast<std::size_t>(kReadChunk);
+        const bool isFinal = read == 0;
         if (XML_ParseBuffer(m_parser.get(), static_cast<int>(read), isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
             recordExpatError(&path);
             return false;

@@ -1,6 +1,8 @@
 #include "Utils/Model/CoreUtils/Files/CopyDirList.h"
 
-#include "Platform/Posix/FileDescriptor.h"
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/FileStatus.h"
+#include "Platform/Posix/ReadAll.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
@@ -8,63 +10,56 @@
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
+using orv::posix::FileStatus;
+
 bool identify(const InternationalString& path, std::uint64_t& device, std::uint64_t& inode) {
-    struct stat info {};
-    if (::stat(toNativePath(path).c_str(), &info) != 0) {
+    const std::optional<FileStatus> status = FileStatus::of(toNativePath(path));
+    if (!status) {
         return false;
     }
-    device = static_cast<std::uint64_t>(info.st_dev);
-    inode = static_cast<std::uint64_t>(info.st_ino);
+    device = status->device();
+    inode = status->inode();
     return true;
 }
 
 }  // namespace
 
 int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite) {
-    // Non-blocking, so that a pipe found in place of a file is refused, not waited on.
-    const orv::posix::FileDescriptor input(::open(toNativePath(source).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    // A pipe found in place of a file is refused, not waited on; a link is not followed.
+    const orv::posix::FileDescriptor input = orv::posix::openForReading(toNativePath(source), orv::posix::Links::refuse);
     if (!input.valid()) {
         return errno;
     }
-    struct stat sourceInfo {};
-    if (::fstat(input.get(), &sourceInfo) != 0) {
+    const std::optional<FileStatus> sourceStatus = FileStatus::ofDescriptor(input.get());
+    if (!sourceStatus) {
         return errno;
     }
-    if (!S_ISREG(sourceInfo.st_mode)) {
+    if (!sourceStatus->isRegular()) {
         return EINVAL;
     }
-    struct stat targetInfo {};
-    if (!overwrite && ::lstat(toNativePath(target).c_str(), &targetInfo) == 0) {
+    if (!overwrite && FileStatus::ofLink(toNativePath(target))) {
         return EEXIST;
     }
-    SafeFileWriter writer(target);
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t read = ::read(input.get(), buffer, sizeof buffer);
-        if (read < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (read == 0) {
-            break;
-        }
-        if (!writer.write(std::string_view(buffer, static_cast<std::size_t>(read)))) {
-            return writer.getError();
-        }
-    }
-    if (!writer.commit()) {
+    // The copy has the source's permissions from its first byte on; without overwrite, a
+    // file that appears at the target meanwhile is not replaced either.
+    SafeFileWriter::Options options;
+    options.permissions = sourceStatus->permissions() & 0777;
+    options.publish = overwrite ? orv::posix::AtomicFile::Publish::replace : orv::posix::AtomicFile::Publish::noReplace;
+    SafeFileWriter writer(target, options);
+    const int readError = orv::posix::readPieces(input.get(), [&writer](const std::uint8_t* bytes, std::size_t count) {
+        return writer.write(std::string_view(reinterpret_cast<const char*>(bytes), count));
+    });
+    if (readError == ECANCELED) {
         return writer.getError();
     }
-    ::chmod(toNativePath(target).c_str(), sourceInfo.st_mode & 0777);
-    return 0;
+    if (readError != 0) {
+        return readError;
+    }
+    return writer.commit() ? 0 : writer.getError();
 }
 
 CopyDirList::CopyDirList(const InternationalString& targetDirectory, bool recursive, bool overwrite)

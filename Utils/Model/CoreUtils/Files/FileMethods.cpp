@@ -2,6 +2,11 @@
 
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/FileStatus.h"
+#include "Platform/Posix/FileSystem.h"
+#include "Platform/Posix/ReadAll.h"
+
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/Files/CopyDirList.h"
@@ -18,31 +23,27 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
+#include <optional>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+using orv::posix::FileStatus;
+
+constexpr std::uint32_t kOwnerWriteBit = 0200;
+constexpr std::uint32_t kWriteBits = 0222;  // owner, group and others
 
 const std::shared_ptr<VLogger>& coreUtilsLogger() {
     static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"CoreUtils");
     return logger;
 }
 
-bool statPath(const char16_t* pPathname, struct stat& info) {
-    return ::stat(toNativePath(pPathname).c_str(), &info) == 0;
-}
+std::optional<FileStatus> statPath(const char16_t* pPathname) { return FileStatus::of(toNativePath(pPathname)); }
 
-bool existsAsAnything(const InternationalString& path) {
-    struct stat info {};
-    return ::lstat(toNativePath(path).c_str(), &info) == 0;
-}
+bool existsAsAnything(const InternationalString& path) { return FileStatus::ofLink(toNativePath(path)).has_value(); }
 
 bool makeDirectory(const InternationalString& path) {
-    return ::mkdir(toNativePath(path).c_str(), 0777) == 0 || errno == EEXIST;
+    return orv::posix::makeDirectory(toNativePath(path), 0777) || errno == EEXIST;
 }
 
 }  // namespace
@@ -58,13 +59,13 @@ FilePtr internationalFileOpen(const char16_t* pathname, const char16_t* mode, in
         return nullptr;
     }
     const std::string nativeMode = toUtf8(std::u16string_view(mode));
-    return FilePtr(std::fopen(toNativePath(pathname).c_str(), nativeMode.c_str()));
+    return FilePtr(orv::posix::openStream(toNativePath(pathname), nativeMode.c_str()));
 }
 
 FileMethods::CDMarker::CDMarker() : m_directory(getCurrentDirectory()) {}
 
 FileMethods::CDMarker::~CDMarker() {
-    if (::chdir(toNativePath(m_directory).c_str()) != 0) {
+    if (!orv::posix::changeCurrentDirectory(toNativePath(m_directory))) {
         VAssertDoAssertion(u"FileMethods::CDMarker::~CDMarker", __LINE__, "result != 0");
     }
 }
@@ -109,8 +110,8 @@ bool FileMethods::doesDirectoryExist(const char16_t* pPathname) {
         VAssertDoAssertion(u"FileMethods::doesDirectoryExist", __LINE__, "pPathname != NULL");
         return false;
     }
-    struct stat info {};
-    return statPath(pPathname, info) && S_ISDIR(info.st_mode);
+    const std::optional<FileStatus> status = statPath(pPathname);
+    return status && status->isDirectory();
 }
 
 bool FileMethods::doesFileExist(const char16_t* pPathname) {
@@ -118,8 +119,8 @@ bool FileMethods::doesFileExist(const char16_t* pPathname) {
         VAssertDoAssertion(u"FileMethods::doesFileExist", __LINE__, "pPathname != NULL");
         return false;
     }
-    struct stat info {};
-    return statPath(pPathname, info) && !S_ISDIR(info.st_mode);
+    const std::optional<FileStatus> status = statPath(pPathname);
+    return status && !status->isDirectory();
 }
 
 bool FileMethods::isReadOnly(const char16_t* pPathname) {
@@ -129,8 +130,8 @@ bool FileMethods::isReadOnly(const char16_t* pPathname) {
     }
     // The read-only attribute is the absence of every write permission; the effective
     // user (root may write anyway) does not matter, as for the attribute it stands for.
-    struct stat info {};
-    return statPath(pPathname, info) && (info.st_mode & kWriteBits) == 0;
+    const std::optional<FileStatus> status = statPath(pPathname);
+    return status && (status->permissions() & kWriteBits) == 0;
 }
 
 bool FileMethods::setReadOnly(const char16_t* pPathname, bool readOnly) {
@@ -138,23 +139,22 @@ bool FileMethods::setReadOnly(const char16_t* pPathname, bool readOnly) {
         VAssertDoAssertion(u"FileMethods::setReadOnly", __LINE__, "pPathname != NULL");
         return false;
     }
-    struct stat info {};
-    const bool found = statPath(pPathname, info);
+    const std::optional<FileStatus> status = statPath(pPathname);
     const auto& logger = coreUtilsLogger();
     if (logger->isTraceEnabled()) {
         logger->logVARGS(VLogger::Trace, u"FileMethods::setReadOnly", __LINE__, u"Set readonly: %s readonly: %d attr: %d",
-                         pPathname, readOnly ? 1 : 0, found ? static_cast<unsigned>(info.st_mode) : 0U);
+                         pPathname, readOnly ? 1 : 0, status ? status->mode() : 0U);
     }
-    if (!found) {
+    if (!status) {
         return false;
     }
-    const mode_t permissions = info.st_mode & 07777;
-    const mode_t changed = readOnly ? (permissions & ~kWriteBits) : (permissions | S_IWUSR);
-    return ::chmod(toNativePath(pPathname).c_str(), changed) == 0;
+    const std::uint32_t permissions = status->permissions();
+    const std::uint32_t changed = readOnly ? (permissions & ~kWriteBits) : (permissions | kOwnerWriteBit);
+    return orv::posix::changePermissions(toNativePath(pPathname), changed);
 }
 
 bool FileMethods::deleteFile(const char16_t* pPathname) {
-    return pPathname != nullptr && ::unlink(toNativePath(pPathname).c_str()) == 0;
+    return pPathname != nullptr && orv::posix::removeFile(toNativePath(pPathname));
 }
 
 bool FileMethods::renameFileOrDirectory(const char16_t* pOldPathname, const char16_t* pNewPathname) {
@@ -162,8 +162,7 @@ bool FileMethods::renameFileOrDirectory(const char16_t* pOldPathname, const char
         return false;
     }
     // An existing target is never replaced.
-    return ::renameat2(AT_FDCWD, toNativePath(pOldPathname).c_str(), AT_FDCWD,
-                       toNativePath(pNewPathname).c_str(), RENAME_NOREPLACE) == 0;
+    return orv::posix::renameNoReplace(toNativePath(pOldPathname), toNativePath(pNewPathname));
 }
 
 bool FileMethods::ensureDirectoryExists(const char16_t* pPathname) {
@@ -217,7 +216,7 @@ bool FileMethods::removeDirectory(const char16_t* pPathname) {
     if (error) {
         return false;
     }
-    return ::rmdir(directory.c_str()) == 0;
+    return orv::posix::removeEmptyDirectory(directory.native());
 }
 
 bool FileMethods::backupExistingFile(const char16_t* pPathname) {
@@ -233,7 +232,7 @@ bool FileMethods::backupExistingFile(const char16_t* pPathname) {
         VAssertDoAssertion(u"FileMethods::backupExistingFile", __LINE__, "false");
         return false;
     }
-    if (std::rename(toNativePath(pPathname).c_str(), toNativePath(backup).c_str()) != 0) {
+    if (!orv::posix::renameReplacing(toNativePath(pPathname), toNativePath(backup))) {
         VAssertDoAssertion(u"FileMethods::backupExistingFile", __LINE__, "false");
         return false;
     }
@@ -281,22 +280,9 @@ std::list<InternationalString> FileMethods::getFilenames(const char16_t* pDirect
 bool FileMethods::containsFiles(const char16_t* pDirectory) { return !getFilenames(pDirectory).empty(); }
 
 bool FileMethods::readFileIntoVector(const InternationalString& path, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    const FilePtr file = internationalFileOpen(path.c_str(), u"rb");
-    if (!file) {
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (read != bytes.size() || std::ferror(file.get()) != 0) {
-        bytes.clear();
-        return false;
-    }
-    return true;
+    orv::posix::ReadResult read = orv::posix::readFile(toNativePath(path));
+    bytes = std::move(read.bytes);
+    return read.ok();
 }
 
 void FileMethods::copyDirectoryContents(const char16_t* pSource, const char16_t* pDestination, bool recursive,

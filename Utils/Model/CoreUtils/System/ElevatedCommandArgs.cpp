@@ -1,11 +1,8 @@
 #include "Utils/Model/CoreUtils/System/ElevatedCommandArgs.h"
-#include "Platform/Posix/FdIo.h"
+#include "Platform/Posix/AtomicFile.h"
+#include "Platform/Posix/ReadAll.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <fstream>
+#include <string_view>
 
 namespace ElevatedCommandArgs {
 
@@ -30,30 +27,19 @@ bool write(const std::filesystem::path& file, const InternationalString& command
         }
         bytes += argument.toUtf8() + "\n";
     }
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = orv::posix::writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(file.c_str());
-        return false;
-    }
-    return true;
+    // Owner-only from the start, and published only under a free name: an existing file,
+    // or a link put at the path, is never written through or replaced.
+    orv::posix::AtomicFile out(file.string(), {0600, orv::posix::AtomicFile::Publish::noReplace});
+    return out.write(bytes) && out.commit();
 }
 
 std::vector<InternationalString> read(const std::filesystem::path& file) {
     std::vector<InternationalString> items;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const orv::posix::ReadResult read = orv::posix::readFile(file.string(), kMaxFileBytes);
+    if (!read.ok()) {
         return items;
     }
-    std::string bytes(kMaxFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFileBytes) {
-        return items;
-    }
+    const std::string_view bytes(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
