@@ -1,13 +1,11 @@
 #include "Platform/Registry/RegistryHive.h"
-#include "Platform/Posix/FdIo.h"
-#include "Platform/Posix/FileDescriptor.h"
+#include "Platform/Posix/AtomicFile.h"
+#include "Platform/Posix/FileLock.h"
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/FileStatus.h"
+#include "Platform/Posix/FileSystem.h"
+#include "Platform/Posix/ReadAll.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <ctime>
 #include <system_error>
 
@@ -21,40 +19,34 @@ namespace {
 constexpr long long kSettleNs = 2000000000LL;
 
 using orv::posix::FileDescriptor;
+using orv::posix::FileStatus;
 
 struct LoadedFile {
+    std::optional<FileStatus> status;  // none when the file could not be opened or described
     bool exists = false;
     bool readable = false;
-    struct stat info {};
     std::vector<std::uint8_t> bytes;
 };
 
 LoadedFile loadFile(const std::filesystem::path& file) {
     LoadedFile loaded;
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd = orv::posix::openForReading(file.string());
     if (!fd.valid()) {
         return loaded;
     }
     loaded.exists = true;
-    if (::fstat(fd.get(), &loaded.info) != 0 || !S_ISREG(loaded.info.st_mode)) {
+    loaded.status = FileStatus::ofDescriptor(fd.get());
+    if (!loaded.status || !loaded.status->isRegular()) {
         return loaded;
     }
-    const auto size = static_cast<std::size_t>(loaded.info.st_size);
-    loaded.bytes.resize(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd.get(), loaded.bytes.data() + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return loaded;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    loaded.readable = true;
+    orv::posix::ReadResult read = orv::posix::readAll(fd.get());
+    loaded.readable = read.ok();
+    loaded.bytes = std::move(read.bytes);
     return loaded;
 }
+
+// A per-user hive is private; the machine-wide one is read by every user.
+std::uint32_t permissionsFor(HiveAccess access) { return access == HiveAccess::OwnerOnly ? 0600 : 0644; }
 
 const HiveKey* findKey(const HiveContents& contents, std::u16string_view keyPath) {
     auto found = contents.keys.find(foldCase(normaliseKeyPath(keyPath)));
@@ -69,15 +61,14 @@ RegistryHive::RegistryHive(std::filesystem::path file, HiveAccess access)
 RegistryHive::~RegistryHive() = default;
 
 std::shared_ptr<const HiveContents> RegistryHive::snapshot() const {
-    const auto stampOf = [](const struct stat& info) {
-        return FileStamp{true, info.st_dev, info.st_ino, info.st_size,
-                         static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    const auto stampOf = [](const FileStatus& status) {
+        return FileStamp{true, static_cast<dev_t>(status.device()), static_cast<ino_t>(status.inode()),
+                         static_cast<off_t>(status.size()), static_cast<long long>(status.modifiedNs())};
     };
     std::lock_guard lock(m_mutex);
-    struct stat info {};
     FileStamp now;
-    if (::stat(m_file.c_str(), &info) == 0) {
-        now = stampOf(info);
+    if (const std::optional<FileStatus> status = FileStatus::of(m_file.string())) {
+        now = stampOf(*status);
     }
     // A file replaced within the file system's time-stamp granularity may show the same
     // stamp as the one before it (same size, a reused inode), so a recent file is read again.
@@ -91,7 +82,9 @@ std::shared_ptr<const HiveContents> RegistryHive::snapshot() const {
     LoadedFile loaded = loadFile(m_file);
     FileStamp stamp;
     if (loaded.exists) {
-        stamp = stampOf(loaded.info);
+        // A file that was opened but could not be described stamps as the zero stamp that
+        // exists, as before: it is read again at the next look.
+        stamp = loaded.status ? stampOf(*loaded.status) : FileStamp{true};
     }
     std::optional<HiveContents> decoded;
     if (loaded.readable) {
@@ -210,17 +203,11 @@ bool RegistryHive::modify(const Edit& edit) {
     if (m_file.has_parent_path()) {
         std::filesystem::create_directories(m_file.parent_path(), ignored);
     }
-    const mode_t mode = m_access == HiveAccess::OwnerOnly ? 0600 : 0644;
     std::filesystem::path lockPath = m_file;
     lockPath += ".lock";
-    FileDescriptor lockFd(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (!lockFd.valid()) {
+    const FileDescriptor lockFd = orv::posix::openLockFile(lockPath.string(), permissionsFor(m_access));
+    if (!lockFd.valid() || !orv::posix::lockExclusively(lockFd.get())) {
         return false;
-    }
-    while (::flock(lockFd.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            return false;
-        }
     }
 
     // Another process may have written since this one last looked: start from the newest.
@@ -234,7 +221,7 @@ bool RegistryHive::modify(const Edit& edit) {
             // Keep the damaged file for inspection instead of overwriting it.
             std::filesystem::path aside = m_file;
             aside += ".unreadable";
-            if (::rename(m_file.c_str(), aside.c_str()) != 0) {
+            if (!orv::posix::renameReplacing(m_file.string(), aside.string())) {
                 return false;
             }
         }
@@ -250,19 +237,8 @@ bool RegistryHive::modify(const Edit& edit) {
 
 bool RegistryHive::save(const HiveContents& contents) const {
     const std::vector<std::uint8_t> bytes = encodeHive(contents);
-    std::string pattern = m_file.string() + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!fd.valid()) {
-        return false;
-    }
-    const mode_t mode = m_access == HiveAccess::OwnerOnly ? 0600 : 0644;
-    const bool written = ::fchmod(fd.get(), mode) == 0 && orv::posix::writeAll(fd.get(), bytes.data(), bytes.size()) &&
-                         ::fsync(fd.get()) == 0;
-    if (!fd.close() || !written || ::rename(pattern.c_str(), m_file.c_str()) != 0) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    return true;
+    orv::posix::AtomicFile file(m_file.string(), {permissionsFor(m_access), orv::posix::AtomicFile::Publish::replace});
+    return file.write(bytes.data(), bytes.size()) && file.commit();
 }
 
 }  // namespace orv::registry

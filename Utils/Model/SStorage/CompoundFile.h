@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Posix/AtomicFile.h"
+#include "Platform/Posix/FileDescriptor.h"
 #include "Utils/Model/SStorage/StorageResult.h"
 
 #include <memory>
@@ -12,7 +14,8 @@ class CfbEntry;
 // The file is locked exclusively (flock) for as long as the object lives, so that one
 // holder at a time, in this or any other process, can have it open. Every change is
 // saved at once (direct mode) by writing a new version 3 file next to it and renaming
-// it over the old one; the new file is locked before it takes the old one's place. A
+// it over the old one (orv::posix::AtomicFile); the new file is locked before its first
+// byte is written, so it is locked when it takes the old one's place. A
 // change whose save fails is taken back, so that the tree always matches the disk file.
 class CompoundFile {
 public:
@@ -34,17 +37,17 @@ public:
     HRESULT save();
 
 private:
-    CompoundFile(std::string path, int lockedFd, bool readOnly, std::unique_ptr<CfbEntry> root);
-    // Writes the tree to a new locked temporary file beside the target; gives its
-    // descriptor and name.
-    static HRESULT writeTemporary(const std::string& path, const CfbEntry& root, int& fd,
-                                  std::string& tempPath);
+    CompoundFile(std::string path, orv::posix::FileDescriptor lockedFd, bool readOnly, std::unique_ptr<CfbEntry> root);
+    // Writes the tree as a new file, locked from the start, that takes path's name as
+    // publish says; gives the published file's descriptor, still locked.
+    static HRESULT writeLocked(const std::string& path, const CfbEntry& root, orv::posix::AtomicFile::Publish publish,
+                               orv::posix::FileDescriptor& lockedFd);
     // Reads and parses the whole file behind fd.
     static HRESULT readTree(int fd, std::unique_ptr<CfbEntry>& root);
     void takeBackUnsavedChange();
 
     std::string m_path;
-    int m_fd = -1;
+    orv::posix::FileDescriptor m_fd;
     bool m_readOnly = false;
     std::unique_ptr<CfbEntry> m_root;
 };

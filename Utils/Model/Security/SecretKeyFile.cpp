@@ -1,148 +1,85 @@
 #include "Utils/Model/Security/SecretKeyFile.h"
 
-#include "Platform/Posix/FdIo.h"
+#include "Platform/Posix/AtomicFile.h"
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/FileStatus.h"
+#include "Platform/Posix/FileSystem.h"
+#include "Platform/Posix/ReadAll.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
+
+using orv::posix::FileStatus;
 
 const std::shared_ptr<VLogger>& logger() {
     static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
     return instance;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-    int release() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
+constexpr std::uint32_t kGroupAndOthers = 077;
+constexpr std::uint32_t kWriteForGroupAndOthers = 022;
 
-private:
-    int m_fd;
-};
-
-// Removes a temporary file unless it was handed over.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::string path) : m_path(std::move(path)) {}
-    ~TemporaryFile() {
-        if (!m_path.empty()) {
-            ::unlink(m_path.c_str());
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void syncFolder(const std::string& folder) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) {
-        (void)::fsync(fd.get());
-    }
-}
-
-// Writes the key to a private temporary file in the same folder and links it to its
-// name only when complete: a crash never leaves a short key behind, and link() never
-// replaces a key file that appeared meanwhile.
+// Writes the key to a private temporary file in the same folder and gives it its name
+// only when complete: a crash never leaves a short key behind, and a key file that
+// appeared meanwhile is never replaced.
 enum class CreateResult { Created, AlreadyExists, Failed };
 
 CreateResult createKeyFile(const std::string& path, const SecretKeyFile::Key& key) {
-    std::string pattern = path + ".XXXXXX";
-    // mkstemp creates the file 0600 whatever the umask: there is no moment in which
-    // others may open it.
-    FileDescriptor fd(::mkstemp(pattern.data()));
-    if (fd.get() < 0) {
+    // Owner-only from before the first byte, whatever the umask: there is no moment in
+    // which others may open it.
+    orv::posix::AtomicFile file(path, {0600, orv::posix::AtomicFile::Publish::noReplace});
+    if (!file.isOpen()) {
         logger()->logVARGS(VLogger::Error, u"SecretKeyFile::loadOrCreate", __LINE__,
-                           u"Unable to create account key file (errno %d).", errno);
+                           u"Unable to create account key file (errno %d).", file.error());
         return CreateResult::Failed;
     }
-    const TemporaryFile temporary(pattern);
-    if (!orv::posix::writeAll(fd.get(), key.data(), key.size()) || ::fsync(fd.get()) != 0 ||
-        ::close(fd.release()) != 0) {
-        logger()->logVARGS(VLogger::Error, u"SecretKeyFile::loadOrCreate", __LINE__,
-                           u"Unable to write account key file (errno %d).", errno);
-        return CreateResult::Failed;
+    if (file.write(key.data(), key.size()) && file.commit()) {
+        return CreateResult::Created;
     }
-    if (::link(temporary.path().c_str(), path.c_str()) != 0) {
-        if (errno == EEXIST) {
-            return CreateResult::AlreadyExists;
-        }
-        logger()->logVARGS(VLogger::Error, u"SecretKeyFile::loadOrCreate", __LINE__,
-                           u"Unable to create account key file (errno %d).", errno);
-        return CreateResult::Failed;
+    if (file.error() == EEXIST) {
+        return CreateResult::AlreadyExists;
     }
-    syncFolder(folderOf(path));
-    return CreateResult::Created;
+    logger()->logVARGS(VLogger::Error, u"SecretKeyFile::loadOrCreate", __LINE__,
+                       u"Unable to write account key file (errno %d).", file.error());
+    return CreateResult::Failed;
 }
 
 }  // namespace
 
-bool SecretKeyFile::exists() const {
-    struct stat info {};
-    return ::lstat(m_path.toUtf8().c_str(), &info) == 0;
-}
+bool SecretKeyFile::exists() const { return FileStatus::ofLink(m_path.toUtf8()).has_value(); }
 
 std::optional<SecretKeyFile::Key> SecretKeyFile::load() const {
-    // O_NONBLOCK: a pipe put in the key's place must not hang the start-up in open().
-    FileDescriptor fd(::open(m_path.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
+    // A pipe put in the key's place must not hang the start-up in open(); a link in its
+    // place is not followed.
+    const orv::posix::FileDescriptor fd = orv::posix::openForReading(m_path.toUtf8(), orv::posix::Links::refuse);
+    if (!fd.valid()) {
         return std::nullopt;
     }
     // Every check is made on the open descriptor, so the file judged is the file read.
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size != static_cast<off_t>(keyBytes)) {
+    const std::optional<FileStatus> status = FileStatus::ofDescriptor(fd.get());
+    if (!status || !status->isRegular() || status->size() != keyBytes) {
         logger()->logImmutable(VLogger::Warn, u"SecretKeyFile::load", __LINE__, u"Account key file is not valid.");
         return std::nullopt;
     }
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 || info.st_uid != ::geteuid()) {
+    if ((status->permissions() & kGroupAndOthers) != 0 || !status->isOwnedByEffectiveUser()) {
         logger()->logImmutable(VLogger::Warn, u"SecretKeyFile::load", __LINE__,
                                u"Account key file is accessible to other users; it is not used.");
         return std::nullopt;
     }
-    Key key{};
-    std::size_t done = 0;
-    while (done < keyBytes) {
-        const ssize_t n = ::read(fd.get(), key.data() + done, keyBytes - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            wipe(key);
-            return std::nullopt;
-        }
-        done += static_cast<std::size_t>(n);
+    orv::posix::ReadResult read = orv::posix::readAll(fd.get(), keyBytes);
+    if (!read.ok() || read.bytes.size() != keyBytes) {
+        sodium_memzero(read.bytes.data(), read.bytes.size());
+        return std::nullopt;
     }
+    Key key{};
+    std::copy(read.bytes.begin(), read.bytes.end(), key.begin());
+    sodium_memzero(read.bytes.data(), read.bytes.size());
     return key;
 }
 
@@ -178,7 +115,7 @@ bool SecretKeyFile::createPrivateFolder(const InternationalString& folder) {
     // umask), so no other user can place files in it before it is restricted.
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string level = slash == std::string::npos ? path : path.substr(0, slash);
-        if (!level.empty() && ::mkdir(level.c_str(), 0755) != 0 && errno != EEXIST) {
+        if (!level.empty() && !orv::posix::makeDirectory(level, 0755) && errno != EEXIST) {
             return false;
         }
         if (slash == std::string::npos) {
@@ -190,16 +127,17 @@ bool SecretKeyFile::createPrivateFolder(const InternationalString& folder) {
 
 bool SecretKeyFile::restrictFolder(const InternationalString& folder) {
     const std::string path = folder.toUtf8();
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    const orv::posix::FileDescriptor fd = orv::posix::openFolder(path);
+    const std::optional<FileStatus> status = fd.valid() ? FileStatus::ofDescriptor(fd.get()) : std::nullopt;
+    if (!status || !status->isDirectory()) {
         return false;
     }
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+    if ((status->permissions() & kWriteForGroupAndOthers) == 0) {
         return true;
     }
-    // fchmod on the descriptor: the folder checked is the folder changed.
-    if (info.st_uid == ::geteuid() && ::fchmod(fd.get(), info.st_mode & ~(S_IWGRP | S_IWOTH) & 07777) == 0) {
+    // Changed through the descriptor: the folder checked is the folder changed.
+    if (status->isOwnedByEffectiveUser() &&
+        orv::posix::changePermissionsOf(fd.get(), status->permissions() & ~kWriteForGroupAndOthers)) {
         return true;
     }
     logger()->logImmutable(VLogger::Warn, u"SecretKeyFile::restrictFolder", __LINE__,

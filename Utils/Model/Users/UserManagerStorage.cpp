@@ -1,4 +1,8 @@
 // Start-up, loading, saving, data check and recovery of the user-accounts file.
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/FileStatus.h"
+#include "Platform/Posix/FileSystem.h"
+#include "Platform/Posix/ReadAll.h"
 #include "Utils/Model/Users/DefaultUserSession.h"
 #include "Utils/Model/Users/UserAccountsFile.h"
 #include "Utils/Model/Users/UserManager.h"
@@ -24,16 +28,10 @@
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/Kinds/Key128BitParam.h"
 
-#include <array>
-#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <mutex>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -74,18 +72,8 @@ InternationalString composePath(const char16_t* name) {
 }
 
 bool fileExists(const InternationalString& path) {
-    struct stat info {};
-    return ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Owner-only permissions for the saved file, set through a descriptor opened without
-// following links, so that a link put in its place meanwhile changes nothing elsewhere.
-void restrictToOwner(const InternationalString& path) {
-    const int fd = ::open(path.toUtf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-        (void)::fchmod(fd, 0600);
-        ::close(fd);
-    }
+    const std::optional<orv::posix::FileStatus> status = orv::posix::FileStatus::of(path.toUtf8());
+    return status && status->isRegular();
 }
 
 [[noreturn]] void throwInvalidFormat(int line) {
@@ -118,38 +106,22 @@ std::vector<std::uint8_t> UserManager::loadFile(const InternationalString& path)
 
 std::optional<std::vector<std::uint8_t>> UserManager::loadFileAtMost(const InternationalString& path,
                                                                      std::size_t maximumBytes) {
-    // O_NONBLOCK and the regular-file check: a pipe or device in the file's place is not
-    // waited on or read without end.
-    const int fd = ::open(path.toUtf8().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    // The regular-file check: a pipe or device in the file's place is not waited on or
+    // read without end.
+    const orv::posix::FileDescriptor fd = orv::posix::openForReading(path.toUtf8());
+    const std::optional<orv::posix::FileStatus> status =
+        fd.valid() ? orv::posix::FileStatus::ofDescriptor(fd.get()) : std::nullopt;
+    if (!status || !status->isRegular()) {
         VAssertDoAssertion(u"UserManager::loadFile", __LINE__, "ifs.good()");
         return std::nullopt;
     }
-    // Read in pieces up to one byte past the limit: a file that grows meanwhile is still
-    // refused without being held in memory whole.
-    std::vector<std::uint8_t> bytes;
-    std::array<std::uint8_t, 64 * 1024> piece{};
-    bool failed = false;
-    while (bytes.size() <= maximumBytes) {
-        const ssize_t n = ::read(fd, piece.data(), piece.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            failed = n < 0;
-            break;
-        }
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + n);
-    }
-    ::close(fd);
-    if (failed || bytes.size() > maximumBytes) {
+    // A file longer than the limit (one that grows meanwhile included) is refused without
+    // being held in memory whole.
+    orv::posix::ReadResult read = orv::posix::readAll(fd.get(), maximumBytes);
+    if (!read.ok()) {
         return std::nullopt;
     }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 void UserManager::setRecoveryClientServices(std::function<ClientServices&()> provider) {
@@ -394,16 +366,18 @@ bool UserManager::save() {
             UserAccountsFile::seal(*key, UserAccountsFile::buildDocument(m_retryTime, getAccounts()));
         const InternationalString path = getAccountsFilePath();
         int error = 0;
+        // Owner-only from before its first byte, whatever the file it replaces allowed.
+        SafeFileWriter::Options ownerOnly;
+        ownerOnly.permissions = 0600;
         saved = SafeFileWriter::saveFile(path, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
-                                         &error);
+                                         ownerOnly, &error);
         if (saved) {
-            restrictToOwner(path);
             persistHash(UserAccountsFile::dataCheck(*key, sealed),
                         static_cast<std::int32_t>(UserAccountsFile::HashType::HmacSha256));
             m_loadedOlderForm = false;
             const InternationalString oldPath = getOldAccountsFilePath();
             if (fileExists(oldPath)) {
-                ::unlink(oldPath.toUtf8().c_str());
+                orv::posix::removeFile(oldPath.toUtf8());
             }
         }
     }
