@@ -1,13 +1,11 @@
 #include "Utils/Model/LogFiles/ArchivedFileAppender.h"
 #include "Platform/Posix/FdIo.h"
+#include "Platform/Posix/FileDescriptor.h"
+#include "Platform/Posix/FileLock.h"
+#include "Platform/Posix/FileOpen.h"
+#include "Platform/Posix/ThreadPriority.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <utility>
 
 #include "Utils/Model/CoreUtils/Files/CopyDirList.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
@@ -141,25 +139,18 @@ bool ArchivedFileAppender::openCurrentLogFile() {
     if (m_currentFilePath.empty()) {
         return false;
     }
-    const std::string path = m_currentFilePath.toUtf8();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        return false;
-    }
+    orv::posix::FileDescriptor fd = orv::posix::openForAppending(m_currentFilePath.toUtf8(), 0644);
     // Others may read the file, but no other writer may hold it at the same time.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    if (!fd.valid() || !orv::posix::tryLockExclusively(fd.get())) {
         return false;
     }
-    m_fd = fd;
+    m_fd = fd.release();
     return true;
 }
 
 void ArchivedFileAppender::closeCurrentLogFile() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    // m_fd is a plain descriptor: an owner adopts it to close it.
+    orv::posix::FileDescriptor(std::exchange(m_fd, -1)).close();
 }
 
 void ArchivedFileAppender::close() {
@@ -201,7 +192,7 @@ void ArchivedFileAppender::startArchiving() {
                                                LogFileNames::archiveCutoff(month));
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::thread thread([task, done] {
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kArchivingNiceness);
+        orv::posix::setCurrentThreadNiceness(kArchivingNiceness);
         task->run();
         done->store(true);
     });

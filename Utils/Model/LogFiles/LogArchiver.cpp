@@ -1,8 +1,9 @@
 #include "Utils/Model/LogFiles/LogArchiver.h"
 
-#include <sys/stat.h>
+#include "Platform/Posix/FileStatus.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Utils/Model/Zip/VZip.h"
@@ -37,11 +38,11 @@ InternationalString freeEntryName(const std::vector<InternationalString>& entrie
 }
 
 bool isPlainFile(const InternationalString& path, std::uint64_t& size) {
-    struct stat info {};
-    if (::lstat(path.toUtf8().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const std::optional<orv::posix::FileStatus> status = orv::posix::FileStatus::ofLink(path.toUtf8());
+    if (!status || !status->isRegular()) {
         return false;
     }
-    size = static_cast<std::uint64_t>(info.st_size);
+    size = status->size();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Utils/Model/LogFiles/RolloverTask.h"
 
-#include <cstdio>
+#include "Platform/Posix/FileSystem.h"
+
 #include <exception>
 
 #include "Utils/Model/LogFiles/LogArchiver.h"
@@ -48,7 +49,7 @@ void RolloverTask::archiveTextFiles() {
             continue;
         }
         if (LogArchiver::addFileToArchive(LogFileNames::withExtension(path, u"zip"), path)) {
-            std::remove(path.toUtf8().c_str());
+            orv::posix::removeFile(path.toUtf8());
         }
     }
 }
@@ -58,7 +59,7 @@ void RolloverTask::deleteOldArchives() {
     for (const InternationalString& name : findMonthlyFiles(u"zip")) {
         const auto month = LogFileNames::archiveMonth(name);
         if (month && *month < m_cutoff) {
-            std::remove(LogFileNames::joinPath(m_directory, name).toUtf8().c_str());
+            orv::posix::removeFile(LogFileNames::joinPath(m_directory, name).toUtf8());
         }
     }
 }

@@ -1,19 +1,26 @@
 #include "Utils/Model/Zip/ZipArchive.h"
 
+#include "Platform/Posix/FileStatus.h"
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
+#include "Utils/Model/Zip/ZipFileSource.h"
 
 #include <sodium.h>
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 // The names the traditional store rule leaves uncompressed: tiny files gain nothing.
 constexpr std::uint64_t storeBelow = 6;
+
+// A Unix entry keeps its file type in the high half of its external attributes, in the
+// st_mode bits the format took over from Unix (the same on every system).
+constexpr zip_uint32_t kUnixFileTypeBits = 0170000;
+constexpr zip_uint32_t kUnixSymbolicLink = 0120000;
 
 void wipe(std::string& secret) {
     if (!secret.empty()) {
@@ -31,8 +38,8 @@ std::string folderOf(const std::string& path) {
 }
 
 bool isDirectory(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const std::optional<orv::posix::FileStatus> status = orv::posix::FileStatus::of(path);
+    return status && status->isDirectory();
 }
 
 }  // namespace
@@ -65,10 +72,21 @@ bool ZipArchive::open(const std::string& path, Mode mode) {
         // The component would only find out when the archive is written at close.
         return fail(ZIP_ER_OPEN);
     }
-    int error = 0;
-    m_zip = zip_open(path.c_str(), flags, &error);
+    // The archive is read and, when changed, saved through a source of our own: libzip's
+    // own file source would save it in its own way, not as every other file is saved.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = ZipFileSource::create(path, mode != Mode::readOnly, &error);
+    if (source != nullptr) {
+        m_zip = zip_open_from_source(source, flags, &error);
+        if (m_zip == nullptr) {
+            zip_source_free(source);
+        }
+    }
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
     if (m_zip == nullptr) {
-        return fail(error);
+        return fail(code);
     }
     m_path = path;
     m_mode = mode;
@@ -155,7 +173,7 @@ bool ZipArchive::describe(std::uint64_t index, EntryInfo& info) {
     info.isSymbolicLink = false;
     if (zip_file_get_external_attributes(m_zip, index, 0, &system, &attributes) == 0 &&
         system == ZIP_OPSYS_UNIX) {
-        info.isSymbolicLink = ((attributes >> 16) & S_IFMT) == S_IFLNK;
+        info.isSymbolicLink = ((attributes >> 16) & kUnixFileTypeBits) == kUnixSymbolicLink;
     }
     return true;
 }
