@@ -266,7 +266,8 @@ TEST(ObjectClassInfoTest, DoublesAreLocaleNeutral) {
     EXPECT_THROW(schema.deserializeParamFromString(*param, u"abc"), BaseException);
 
     const std::vector<std::pair<double, const char16_t*>> cases{
-        {1250000.0, u"1.25e+06"}, {0.00001, u"1e-05"}, {100000.0, u"100000"}, {-2.5, u"-2.5"}, {1.0 / 3.0, u"0.333333"}};
+        {1250000.0, u"1250000"}, {0.00001, u"1e-05"}, {100000.0, u"1e+05"}, {-2.5, u"-2.5"},
+        {1.0 / 3.0, u"0.3333333333333333"}};
     for (const auto& [value, text] : cases) {
         SCOPED_TRACE("text \"" + toUtf8(text) + '"');
         EXPECT_EQ(ObjectClassSerializerVisitor::doubleToText(value), text);
