@@ -42,6 +42,26 @@ bool isDirectory(const std::string& path) {
     return status && status->isDirectory();
 }
 
+// ZIP_ER_OK when this libzip can decompress and decrypt the entry, else the error that
+// says why not. libzip 1.7 leaks the sources it has made for an entry when it then finds
+// no decompressor for the entry's method, so such an entry is refused before it is opened:
+// a hostile archive cannot make the leak grow.
+int unreadableMethodError(zip_t* archive, std::uint64_t index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0) {
+        return zip_error_code_zip(zip_get_error(archive));
+    }
+    if ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 && zip_compression_method_supported(stat.comp_method, 0) == 0) {
+        return ZIP_ER_COMPNOTSUPP;
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+        zip_encryption_method_supported(stat.encryption_method, 0) == 0) {
+        return ZIP_ER_ENCRNOTSUPP;
+    }
+    return ZIP_ER_OK;
+}
+
 }  // namespace
 
 ZipArchive::~ZipArchive() {
@@ -232,6 +252,10 @@ bool ZipArchive::readEntryChunks(std::uint64_t index, std::uint64_t size,
                                  bool (*sink)(void*, const std::uint8_t*, std::size_t), void* context) {
     if (m_zip == nullptr) {
         return fail(ZIP_ER_INVAL);
+    }
+    const int unreadable = unreadableMethodError(m_zip, index);
+    if (unreadable != ZIP_ER_OK) {
+        return fail(unreadable);
     }
     zip_file_t* file = zip_fopen_index(m_zip, index, 0);
     if (file == nullptr) {
