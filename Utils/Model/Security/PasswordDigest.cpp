@@ -1,14 +1,48 @@
 #include "Utils/Model/Security/PasswordDigest.h"
 
-#include "Utils/Model/Checksums/MD5Calculator.h"
-#include "Utils/Model/Checksums/Sha256Hash.h"
 #include "Utils/Model/Base/VAssert.h"
 
+#include <mbedtls/md5.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string_view>
+
+namespace {
+
+// Bytes that are wiped when they go: the digests and padded copies a check works with.
+template <std::size_t N>
+struct WipedBytes {
+    std::array<unsigned char, N> bytes{};
+    WipedBytes() = default;
+    WipedBytes(const WipedBytes&) = delete;
+    WipedBytes& operator=(const WipedBytes&) = delete;
+    ~WipedBytes() { sodium_memzero(bytes.data(), bytes.size()); }
+};
+
+std::atomic<bool>& decoyMade() {
+    static std::atomic<bool> made{false};
+    return made;
+}
+
+// The digest the decoy check runs against: of a random password, never typed.
+const std::string& decoyDigest() {
+    static const std::string digest = [] {
+        PasswordDigest::ensureSodium();
+        std::array<char16_t, 16> random{};
+        randombytes_buf(random.data(), random.size() * sizeof(char16_t));
+        std::string made = PasswordDigest::hashArgon2id(std::u16string_view(random.data(), random.size()), u"");
+        sodium_memzero(random.data(), random.size() * sizeof(char16_t));
+        decoyMade() = true;
+        return made;
+    }();
+    return digest;
+}
+
+}  // namespace
 
 bool PasswordDigest::ensureSodium() {
     static const bool ready = sodium_init() >= 0;
@@ -89,9 +123,12 @@ bool PasswordDigest::isWithinCostLimits(std::string_view encoded) {
 }
 
 void PasswordDigest::verifyAgainstDecoy(std::u16string_view password) {
-    static const std::string decoy = hashArgon2id(u"decoy-password", u"");
-    (void)verifyArgon2id(decoy, password, u"");
+    (void)verifyArgon2id(decoyDigest(), password, u"");
 }
+
+void PasswordDigest::prepareDecoy() { (void)decoyDigest(); }
+
+bool PasswordDigest::isDecoyPrepared() { return decoyMade().load(); }
 
 bool PasswordDigest::needsRehash(const std::string& encoded) {
     if (!ensureSodium() || encoded.size() >= crypto_pwhash_STRBYTES) {
@@ -100,11 +137,35 @@ bool PasswordDigest::needsRehash(const std::string& encoded) {
     return crypto_pwhash_str_needs_rehash(encoded.c_str(), operationsLimit, memoryLimitBytes) != 0;
 }
 
-std::vector<unsigned char> PasswordDigest::legacySha256(std::u16string_view password, std::u16string_view name) {
+void PasswordDigest::legacySha256(std::u16string_view password, std::u16string_view name,
+                                  std::array<unsigned char, 32>& out) {
+    ensureSodium();
     std::vector<unsigned char> input = utf16LeBytes(password, name);
-    std::vector<unsigned char> digest = Sha256Hash::calculateHash(input).toVector();
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    crypto_hash_sha256_update(&state, input.data(), input.size());
+    crypto_hash_sha256_final(&state, out.data());
+    sodium_memzero(&state, sizeof state);
     wipe(input);
-    return digest;
+}
+
+void PasswordDigest::legacyMd5(std::u16string_view password, std::u16string_view name,
+                               std::array<unsigned char, 16>& out) {
+    ensureSodium();
+    std::vector<unsigned char> input = utf16LeBytes(password, name);
+    mbedtls_md5_context state;
+    mbedtls_md5_init(&state);
+    mbedtls_md5_starts_ret(&state);
+    mbedtls_md5_update_ret(&state, input.data(), input.size());
+    mbedtls_md5_finish_ret(&state, out.data());
+    mbedtls_md5_free(&state);  // zeroes the state
+    wipe(input);
+}
+
+std::vector<unsigned char> PasswordDigest::legacySha256(std::u16string_view password, std::u16string_view name) {
+    WipedBytes<32> digest;
+    legacySha256(password, name, digest.bytes);
+    return {digest.bytes.begin(), digest.bytes.end()};
 }
 
 bool PasswordDigest::verifyLegacy(const std::vector<unsigned char>& stored, std::u16string_view password,
@@ -113,20 +174,18 @@ bool PasswordDigest::verifyLegacy(const std::vector<unsigned char>& stored, std:
         return false;
     }
     if (stored.size() == 16) {
-        std::vector<unsigned char> input = utf16LeBytes(password, name);
-        MD5Calculator md5;
-        md5.calculate(input);
-        wipe(input);
-        const std::vector<unsigned char> digest = md5.getVectorResult();
-        return constantTimeEqual(digest.data(), stored.data(), 16);
+        WipedBytes<16> digest;
+        legacyMd5(password, name, digest.bytes);
+        return constantTimeEqual(digest.bytes.data(), stored.data(), 16);
     }
     if (stored.size() != 32) {
         VAssertDoAssertion(u"UserAccount::isCorrectPassword", __LINE__, "bytes.size() == 32");
     }
-    std::vector<unsigned char> padded(32, 0);
-    std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), 32), padded.begin());
-    const std::vector<unsigned char> digest = legacySha256(password, name);
-    return constantTimeEqual(digest.data(), padded.data(), 32);
+    WipedBytes<32> padded;
+    std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), 32), padded.bytes.begin());
+    WipedBytes<32> digest;
+    legacySha256(password, name, digest.bytes);
+    return constantTimeEqual(digest.bytes.data(), padded.bytes.data(), 32);
 }
 
 bool PasswordDigest::constantTimeEqual(const unsigned char* a, const unsigned char* b, std::size_t length) {
@@ -134,8 +193,10 @@ bool PasswordDigest::constantTimeEqual(const unsigned char* a, const unsigned ch
     return sodium_memcmp(a, b, length) == 0;
 }
 
-void PasswordDigest::wipe(std::vector<unsigned char>& bytes) {
-    if (!bytes.empty()) {
-        sodium_memzero(bytes.data(), bytes.size());
+void PasswordDigest::wipe(std::vector<unsigned char>& bytes) { wipe(bytes.data(), bytes.size()); }
+
+void PasswordDigest::wipe(void* bytes, std::size_t length) {
+    if (bytes != nullptr && length != 0) {
+        sodium_memzero(bytes, length);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Utils/Model/Base/InternationalString.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,11 @@ public:
     static bool verifyArgon2id(const std::string& encoded, std::u16string_view password, std::u16string_view name);
     // Spends the time of one check, so that an unknown account name costs what a known one does.
     static void verifyAgainstDecoy(std::u16string_view password);
+    // Makes the digest the decoy check runs against (itself as costly as a check), so that
+    // the first unknown name costs no more than any later one. The user manager does this
+    // when it starts; verifyAgainstDecoy makes it when nobody did.
+    static void prepareDecoy();
+    static bool isDecoyPrepared();
     // True when the encoded digest names Argon2id version 19 with one lane and costs
     // within the maxima above.
     static bool isWithinCostLimits(std::string_view encoded);
@@ -37,13 +43,19 @@ public:
     static bool needsRehash(const std::string& encoded);
 
     // The older forms: 16 bytes MD5 or 32 bytes SHA-256 of utf16LeBytes(password, name).
+    // Every copy of the password's bytes, the hash states and the digests of a check are
+    // wiped before these return; the digests written to `out` are the caller's to wipe.
     static bool verifyLegacy(const std::vector<unsigned char>& stored, std::u16string_view password,
                              std::u16string_view name);
     static std::vector<unsigned char> legacySha256(std::u16string_view password, std::u16string_view name);
+    static void legacySha256(std::u16string_view password, std::u16string_view name,
+                             std::array<unsigned char, 32>& out);
+    static void legacyMd5(std::u16string_view password, std::u16string_view name, std::array<unsigned char, 16>& out);
 
     static bool constantTimeEqual(const unsigned char* a, const unsigned char* b, std::size_t length);
     // Overwrites the bytes so that a password does not linger in freed memory.
     static void wipe(std::vector<unsigned char>& bytes);
+    static void wipe(void* bytes, std::size_t length);
 
     // Makes sure libsodium is initialised; true when it is usable.
     static bool ensureSodium();

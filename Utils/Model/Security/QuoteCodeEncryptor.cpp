@@ -37,7 +37,10 @@ InternationalString zeroPadded(std::uint32_t value, int width) {
 
 void QuoteCodeEncryptor::setIssuingSecret(const std::string& secret) {
     std::lock_guard<std::mutex> guard(secretLock());
-    issuingSecret() = secret;
+    std::string& held = issuingSecret();
+    // The new secret may be shorter: the old one must not linger behind it.
+    PasswordDigest::wipe(held.data(), held.size());
+    held = secret;
 }
 
 std::string QuoteCodeEncryptor::getIssuingSecret() {
@@ -52,27 +55,34 @@ void QuoteCodeEncryptor::generateQuoteCode() {
 
 InternationalString QuoteCodeEncryptor::calculateRecoveryCode() const {
     PasswordDigest::ensureSodium();
-    const std::string secret = getIssuingSecret();
     std::string message;
     for (char16_t unit : m_quoteCode) {
         message.push_back(unit < 128 ? static_cast<char>(unit) : '?');
     }
-    const std::vector<std::uint8_t> mac =
-        hmacSha256(reinterpret_cast<const std::uint8_t*>(secret.data()), secret.size(),
-                   reinterpret_cast<const std::uint8_t*>(message.data()), message.size());
-    const std::uint32_t value = (static_cast<std::uint32_t>(mac[0]) << 24) | (static_cast<std::uint32_t>(mac[1]) << 16) |
-                                (static_cast<std::uint32_t>(mac[2]) << 8) | mac[3];
+    // The secret is used where it is held, under its lock: no copy of it is made.
+    std::vector<std::uint8_t> mac;
+    {
+        std::lock_guard<std::mutex> guard(secretLock());
+        const std::string& secret = issuingSecret();
+        mac = hmacSha256(reinterpret_cast<const std::uint8_t*>(secret.data()), secret.size(),
+                         reinterpret_cast<const std::uint8_t*>(message.data()), message.size());
+    }
+    const std::uint32_t value = (static_cast<std::uint32_t>(mac[0]) << 24) |
+                                (static_cast<std::uint32_t>(mac[1]) << 16) | (static_cast<std::uint32_t>(mac[2]) << 8) |
+                                mac[3];
+    PasswordDigest::wipe(mac);
     return zeroPadded(value % 1000000u, recoveryCodeLength);
 }
 
 bool QuoteCodeEncryptor::validateRecoveryCode(const InternationalString& code) const {
-    const InternationalString expected = calculateRecoveryCode();
-    if (code.size() != expected.size()) {
-        return false;
-    }
-    return PasswordDigest::constantTimeEqual(reinterpret_cast<const unsigned char*>(code.data()),
-                                             reinterpret_cast<const unsigned char*>(expected.data()),
-                                             expected.size() * sizeof(char16_t));
+    InternationalString expected = calculateRecoveryCode();
+    const bool valid =
+        code.size() == expected.size() &&
+        PasswordDigest::constantTimeEqual(reinterpret_cast<const unsigned char*>(code.data()),
+                                          reinterpret_cast<const unsigned char*>(expected.data()),
+                                          expected.size() * sizeof(char16_t));
+    PasswordDigest::wipe(expected.data(), expected.size() * sizeof(char16_t));
+    return valid;
 }
 
 const StringParamInfo& QuoteCodeEncryptor::getQuoteCodeStringParamInfo() {

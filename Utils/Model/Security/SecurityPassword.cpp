@@ -1,6 +1,5 @@
 #include "Utils/Model/Security/SecurityPassword.h"
 
-#include "Utils/Model/Checksums/MD5Calculator.h"
 #include "Utils/Model/CoreUtils/Text/InternationalMsg.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Security/PasswordDigest.h"
@@ -49,9 +48,12 @@ bool SecurityPassword::isCorrect(const char16_t* password) const {
     if (!isValidPassword(password)) {
         return false;
     }
-    const Key128Bit candidate = calculateKeyForPassword(password);
+    std::array<unsigned char, 16> candidate{};
+    PasswordDigest::legacyMd5(password, u"", candidate);
     const Key128Bit stored = getPasswordKey();
-    return PasswordDigest::constantTimeEqual(candidate.getData(), stored.getData(), Key128Bit::getSizeInBytes());
+    const bool correct = PasswordDigest::constantTimeEqual(candidate.data(), stored.getData(), candidate.size());
+    PasswordDigest::wipe(candidate.data(), candidate.size());
+    return correct;
 }
 
 bool SecurityPassword::change(const char16_t* oldPassword, const char16_t* newPassword) {
@@ -63,19 +65,21 @@ bool SecurityPassword::change(const char16_t* oldPassword, const char16_t* newPa
 }
 
 bool SecurityPassword::isValidPassword(const char16_t* password) {
-    return password != nullptr && isValidPassword(InternationalString(password));
+    return password != nullptr && meetsRules(password);
 }
 
-bool SecurityPassword::isValidPassword(const InternationalString& password) {
+bool SecurityPassword::isValidPassword(const InternationalString& password) { return meetsRules(password); }
+
+bool SecurityPassword::meetsRules(std::u16string_view password) {
     return isSizeValid(password) && has3CharacterTypes(password) && isThreeSameCharInRowNotPresent(password);
 }
 
-bool SecurityPassword::isSizeValid(const InternationalString& password) {
+bool SecurityPassword::isSizeValid(std::u16string_view password) {
     return password.size() >= static_cast<std::size_t>(minimumLength) &&
            password.size() <= static_cast<std::size_t>(maximumLength);
 }
 
-bool SecurityPassword::has3CharacterTypes(const InternationalString& password) {
+bool SecurityPassword::has3CharacterTypes(std::u16string_view password) {
     std::array<bool, 4> seen{};
     for (char16_t unit : password) {
         seen[static_cast<std::size_t>(classify(unit))] = true;
@@ -87,8 +91,7 @@ bool SecurityPassword::has3CharacterTypes(const InternationalString& password) {
     return classes >= 3;
 }
 
-bool SecurityPassword::isThreeSameCharInRowNotPresent(const InternationalString& password) {
-    const std::u16string& text = password;
+bool SecurityPassword::isThreeSameCharInRowNotPresent(std::u16string_view text) {
     for (std::size_t i = 2; i < text.size(); ++i) {
         if (text[i] == text[i - 1] && text[i] == text[i - 2]) {
             return false;
@@ -119,7 +122,9 @@ Key128Bit SecurityPassword::calculateKeyForPassword(const char16_t* password) {
         VAssertDoAssertion(u"SecurityPassword::calculateKeyForPassword", __LINE__, "isValidPassword(pPassword)");
         return Key128Bit();
     }
-    MD5Calculator md5;
-    md5.calculate(PasswordDigest::utf16LeBytes(password, u""));
-    return md5.getResult();
+    std::array<unsigned char, 16> digest{};
+    PasswordDigest::legacyMd5(password, u"", digest);
+    const Key128Bit key(digest.data(), static_cast<std::int32_t>(digest.size()));
+    PasswordDigest::wipe(digest.data(), digest.size());
+    return key;
 }

@@ -3,6 +3,8 @@
 #include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/Base/Key128Bit.h"
 
+#include <string_view>
+
 class StringParamInfo;
 
 // The rules every password of the program's own users must meet, and a password object
@@ -35,11 +37,13 @@ public:
     // Overwrites the text in place with as many '0' characters as it has.
     static void wipe(InternationalString& text);
 
-    static bool isSizeValid(const InternationalString& password);
-    static bool has3CharacterTypes(const InternationalString& password);
-    static bool isThreeSameCharInRowNotPresent(const InternationalString& password);
+    // The rules read the text where it is: no copy of a password is made to check it.
+    static bool isSizeValid(std::u16string_view password);
+    static bool has3CharacterTypes(std::u16string_view password);
+    static bool isThreeSameCharInRowNotPresent(std::u16string_view password);
 
 private:
+    static bool meetsRules(std::u16string_view password);
     virtual Key128Bit getPasswordKey() const { return m_key; }
     static Key128Bit calculateKeyForPassword(const char16_t* password);
 
