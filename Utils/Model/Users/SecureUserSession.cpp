@@ -24,14 +24,27 @@ constexpr std::uint32_t kForceOffQuestionText = 1723;
 
 }  // namespace
 
-SecureUserSession::SecureUserSession(ClientServices& clientServices, const InternationalString& userId)
-    : UserSession(clientServices), m_userId(userId), m_retryTime(UserManager::getReference().getNextLogonTime()) {}
+SecureUserSession::SecureUserSession(ClientServices& clientServices, int uniqueId)
+    : UserSession(clientServices), m_uniqueId(uniqueId), m_retryTime(UserManager::getReference().getNextLogonTime()) {}
 
-void SecureUserSession::setUserId(const char16_t* userId) { m_userId = InternationalString(userId != nullptr ? userId : u""); }
+const UserAccount* SecureUserSession::account() const {
+    return m_uniqueId ? UserManager::getReference().findUserByUniqueId(*m_uniqueId) : nullptr;
+}
+
+InternationalString SecureUserSession::getUserId() const {
+    const UserAccount* current = account();
+    return current != nullptr ? current->getUserId() : InternationalString();
+}
+
+void SecureUserSession::setUserId(const char16_t* userId) {
+    UserManager& users = UserManager::getReference();
+    const UserAccount* named = userId != nullptr ? users.findUser(InternationalString(userId)) : nullptr;
+    m_uniqueId = named != nullptr ? users.getUniqueIdOf(*named) : std::nullopt;
+}
 
 int SecureUserSession::getCurrentAccessLevel() const {
-    const UserAccount* account = UserManager::getReference().findUser(m_userId);
-    return account != nullptr ? account->getAccessLevel() : AccessLevels::NoAccess;
+    const UserAccount* current = account();
+    return current != nullptr ? current->getAccessLevel() : AccessLevels::NoAccess;
 }
 
 bool SecureUserSession::isAtMaximumAccessLevel() const {
@@ -42,7 +55,7 @@ bool SecureUserSession::isAtMaximumAccessLevel() const {
 void SecureUserSession::logoff() { SessionManager::getReference().logoffSession(*this, AccessLevelChange::Logoff); }
 
 bool SecureUserSession::allowPredefinedPIN(int level) const {
-    const UserAccount* pAccount = UserManager::getReference().findUser(m_userId);
+    const UserAccount* pAccount = account();
     if (pAccount == nullptr) {
         VAssertDoAssertion(u"SecureUserSession::allowPredefinedPIN", __LINE__, "pAccount != NULL");
         return false;
@@ -161,18 +174,17 @@ bool SecureUserSession::logon(int requestedLevel) {
         }
         SecurityPassword::wipe(password);
         ++failures;
-        // Failures of a known account are kept in the account file, so cancelling the
-        // dialogue or restarting the program does not reset them.
-        int accountFailures = 0;
-        if (account != nullptr) {
-            accountFailures = users.recordFailedLogon(*account);
-        } else {
-            users.save();  // the same file write as for a known name, so timing tells nothing
-        }
+        // Failures are kept in the account file, so cancelling the dialogue or restarting the
+        // program does not reset them: an account's with the account, a name's that belongs
+        // to no account in the same way, so the lockout tells nothing about which names exist.
+        const int nameFailures = account != nullptr ? users.recordFailedLogon(*account)
+                                                    : users.recordFailedLogonOfUnknownName(name);
         reportError(kInvalidLoginText);
-        if (failures >= lockoutFailures || accountFailures >= lockoutFailures) {
+        if (failures >= lockoutFailures || nameFailures >= lockoutFailures) {
             if (account != nullptr) {
                 users.clearFailedLogons(*account);
+            } else {
+                users.clearFailedLogonsOfUnknownName(name);
             }
             lockOut(WallClock::nowUtcSeconds());
             return false;

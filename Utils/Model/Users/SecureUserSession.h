@@ -3,20 +3,26 @@
 #include "Utils/Model/Users/UserSession.h"
 
 #include <cstdint>
+#include <optional>
 
 class UserAccount;
 
 // A session whose users log on with name and password. When nobody is logged on it
-// belongs to the no-one account.
+// belongs to the no-one account. It knows its account by the account's unique number, so
+// its level and name are always those of that account now, and nothing when it is gone.
 class SecureUserSession : public UserSession {
 public:
     static constexpr int lockoutFailures = 5;
     static constexpr std::int64_t lockoutSeconds = 300;
 
-    SecureUserSession(ClientServices& clientServices, const InternationalString& userId);
+    SecureUserSession(ClientServices& clientServices, int uniqueId);
 
-    InternationalString getUserId() const override { return m_userId; }
+    // The name of its account; empty while that account does not exist.
+    InternationalString getUserId() const override;
+    // Acts for the account of that name from now on, or for none when no account has it.
     void setUserId(const char16_t* userId) override;
+    bool isActingFor(int uniqueId) const override { return m_uniqueId == uniqueId; }
+    void actFor(int uniqueId) override { m_uniqueId = uniqueId; }
     int getCurrentAccessLevel() const override;
     bool isAtMaximumAccessLevel() const override;
     bool logon(int requiredLevel) override;
@@ -37,7 +43,9 @@ private:
     bool completeLogon(UserAccount& account);
     void reportError(std::uint32_t textNumber);
 
-    InternationalString m_userId;
+    const UserAccount* account() const;
+
+    std::optional<int> m_uniqueId;
     std::int64_t m_retryTime;
     bool m_logonInProgress = false;
 };

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -122,12 +123,10 @@ UserSession* SessionManager::createDefaultSession(ClientServices& clientServices
     if (m_kind >= 2) {
         m_pOwnedDefaultSession = std::make_unique<SystemSession>(clientServices);
     } else if (m_requireSecureSessions) {
-        const UserAccount* pNoOne = UserManager::getReference().getNooneAccount();
-        if (pNoOne == nullptr) {
+        if (UserManager::getReference().getNooneAccount() == nullptr) {
             VAssertDoAssertion(u"SessionManager::createDefaultSession", __LINE__, "pNoOne != NULL");
         }
-        m_pOwnedDefaultSession = std::make_unique<SecureUserSession>(
-            clientServices, pNoOne != nullptr ? pNoOne->getUserId() : InternationalString());
+        m_pOwnedDefaultSession = std::make_unique<SecureUserSession>(clientServices, UserAccount::NooneUniqueId);
     } else {
         m_pOwnedDefaultSession = std::make_unique<AnonymousUserSession>(clientServices);
     }
@@ -144,11 +143,10 @@ UserSession* SessionManager::createUserSession(ClientServices& clientServices) {
         VAssertDoAssertion(u"SessionManager::createUserSession", __LINE__, "m_requireSecureSessions");
         return nullptr;
     }
-    const UserAccount* pNoOne = UserManager::getReference().getNooneAccount();
-    if (pNoOne == nullptr) {
+    if (UserManager::getReference().getNooneAccount() == nullptr) {
         return nullptr;
     }
-    m_sessions.push_back(std::make_unique<SecureUserSession>(clientServices, pNoOne->getUserId()));
+    m_sessions.push_back(std::make_unique<SecureUserSession>(clientServices, UserAccount::NooneUniqueId));
     UserSession& created = *m_sessions.back();
     notifyListeners([&](SessionManagerListener& l) { l.sessionOpened(created); });
     calcuateMaxSessionAccessLevel();
@@ -218,6 +216,11 @@ UserSession* SessionManager::findOtherAdminOrGreaterSession(const UserSession& s
 }
 
 bool SessionManager::logonSession(UserSession& session, const UserAccount& account, bool forceOthersOff) {
+    const std::optional<int> uniqueId = UserManager::getReference().getUniqueIdOf(account);
+    if (!uniqueId) {
+        VAssertDoAssertion(u"SessionManager::logonSession", __LINE__, "uniqueId.has_value()");
+        return false;
+    }
     if (m_sessions.size() >= 2 && account.getAccessLevel() > AccessLevels::User) {
         if (UserSession* other = findOtherAdminOrGreaterSession(session)) {
             if (!forceOthersOff) {
@@ -226,26 +229,26 @@ bool SessionManager::logonSession(UserSession& session, const UserAccount& accou
             logoffSession(*other, AccessLevelChange::ForcedLogoff);
         }
     }
-    changeLoggedOnUser(session, account.getUserId(), AccessLevelChange::Logon);
+    changeLoggedOnUser(session, *uniqueId, AccessLevelChange::Logon);
     return true;
 }
 
 void SessionManager::logoffSession(UserSession& session, int reason) {
-    const UserAccount* pUser = UserManager::getReference().getNooneAccount();
-    if (pUser == nullptr) {
+    // A logoff never fails open: the session goes to the no-one account's number even while
+    // that account is missing, and is at no access at all until it is back.
+    if (UserManager::getReference().getNooneAccount() == nullptr) {
         VAssertDoAssertion(u"SessionManager::logoffSession", __LINE__, "pUser != NULL");
-        return;
     }
-    changeLoggedOnUser(session, pUser->getUserId(), reason);
+    changeLoggedOnUser(session, UserAccount::NooneUniqueId, reason);
 }
 
-void SessionManager::changeLoggedOnUser(UserSession& session, const InternationalString& newUserId, int reason) {
-    const InternationalString previousId = session.getUserId();
-    const int previousLevel = session.getCurrentAccessLevel();
-    if (previousId == newUserId) {
+void SessionManager::changeLoggedOnUser(UserSession& session, int uniqueId, int reason) {
+    if (session.isActingFor(uniqueId)) {
         return;
     }
-    session.setUserId(newUserId.c_str());
+    const InternationalString previousId = session.getUserId();
+    const int previousLevel = session.getCurrentAccessLevel();
+    session.actFor(uniqueId);
     session.notifyListeners([&](UserSessionListener& l) {
         l.accessLevelChanged(session, previousId.c_str(), previousLevel, static_cast<AccessLevelChange::Reason>(reason));
     });

@@ -72,7 +72,7 @@ public:
 private:
     SessionManager();
 
-    void changeLoggedOnUser(UserSession& session, const InternationalString& newUserId, int reason);
+    void changeLoggedOnUser(UserSession& session, int uniqueId, int reason);
     void calcuateMaxSessionAccessLevel();
     void retireDefaultSession();
     void handleInactivity(UserSession& session);

@@ -12,17 +12,6 @@
 #include "Utils/Model/VParam/Kinds/RawBufferParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 
-namespace {
-
-char16_t foldCase(char16_t unit) {
-    if ((unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7)) {
-        return static_cast<char16_t>(unit + 0x20);
-    }
-    return unit;
-}
-
-}  // namespace
-
 UserAccount::UserAccount(const UserAccountClassInfo& classInfo) : ParamObject(classInfo) {}
 
 UserAccount::UserAccount(const UserAccount& other) = default;
@@ -40,12 +29,19 @@ const UserAccountClassInfo& UserAccount::getUserClassInfo() const {
     return static_cast<const UserAccountClassInfo&>(getObjClassInfo());
 }
 
+char16_t UserAccount::foldForComparison(char16_t unit) {
+    if ((unit >= u'A' && unit <= u'Z') || (unit >= 0xC0 && unit <= 0xDE && unit != 0xD7)) {
+        return static_cast<char16_t>(unit + 0x20);
+    }
+    return unit;
+}
+
 bool UserAccount::namesMatch(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i])) {
+        if (foldForComparison(a[i]) != foldForComparison(b[i])) {
             return false;
         }
     }
@@ -62,15 +58,20 @@ bool UserAccount::operator==(const char16_t* name) const {
     return isSystemDefinedAccount() && namesMatch(getUserIdForEncoding(), name);
 }
 
-InternationalString UserAccount::getUserIdForEncoding() const {
-    switch (getUniqueId()) {
+std::u16string_view UserAccount::builtInEncodingName(int uniqueId) {
+    switch (uniqueId) {
         case DesignerUniqueId:
-            return InternationalString(u"Designer");
+            return u"Designer";
         case NooneUniqueId:
-            return InternationalString(u"Noone");
+            return u"Noone";
         default:
-            return getUserId();
+            return {};
     }
+}
+
+InternationalString UserAccount::getUserIdForEncoding() const {
+    const std::u16string_view builtIn = builtInEncodingName(getUniqueId());
+    return builtIn.empty() ? getUserId() : InternationalString(builtIn);
 }
 
 InternationalString UserAccount::getStringParam(UserParameters id) const {

@@ -78,6 +78,11 @@ public:
 
     // Case-insensitive comparison of account names (ASCII and Latin-1 letters fold).
     static bool namesMatch(std::u16string_view a, std::u16string_view b);
+    // The unit that namesMatch compares in place of this one.
+    static char16_t foldForComparison(char16_t unit);
+    // The fixed name a built-in account answers to in every language ("Designer", "Noone");
+    // empty for an ordinary account's number.
+    static std::u16string_view builtInEncodingName(int uniqueId);
 
 protected:
     InternationalString getUserIdForEncoding() const;

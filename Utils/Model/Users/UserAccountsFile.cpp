@@ -36,8 +36,12 @@ const VersionType& fileVersion() {
     throw markThrowPoint(InvalidFileFormatException(), u"UserAccountsFile", line);
 }
 
+constexpr const char16_t* kRetryTimeName = u"RetryTime";
+constexpr const char16_t* kFailedLogonNamesName = u"FailedLogonNames";
+
 // Collects the root's children: accounts through the parameter-object reader, the
-// retry time by hand (a 64-bit decimal, checked).
+// retry time by hand (a 64-bit decimal, checked), the failed names by their own reader
+// (anything unreadable counts as none: they only ever make the lockout stricter).
 class DocumentVisitor : public XMLNodeVisitor {
 public:
     DocumentVisitor(const UserAccountClassInfo& classInfo, UserAccountsFile::Contents& contents)
@@ -45,13 +49,22 @@ public:
 
     bool visitNode(XMLNode& node) override {
         const char16_t* name = node.getAttribute(ParamObjectXMLSerializer::getNameString());
-        if (node.getNameStr() == ParamObjectXMLSerializer::getParamString() && name != nullptr &&
-            std::u16string_view(name) == u"RetryTime") {
-            const char16_t* value = node.getAttribute(ParamObjectXMLSerializer::getValueString());
+        if (node.getNameStr() != ParamObjectXMLSerializer::getParamString() || name == nullptr) {
+            return m_reader.visitNode(node);
+        }
+        const char16_t* value = node.getAttribute(ParamObjectXMLSerializer::getValueString());
+        if (std::u16string_view(name) == kRetryTimeName) {
             if (value != nullptr) {
                 if (auto parsed = UserAccountsFile::textToInt64(value)) {
                     m_contents.retryTime = parsed;
                 }
+            }
+            return true;
+        }
+        if (std::u16string_view(name) == kFailedLogonNamesName) {
+            if (value != nullptr) {
+                const std::string text = toUtf8(value);
+                m_contents.failedLogonNames = FailedLogonNames::fromText(text).value_or(FailedLogonNames());
             }
             return true;
         }
@@ -84,14 +97,20 @@ Key128Bit legacyFileKey(const std::string& computerKey) {
 }  // namespace
 
 UserAccountsFile::Bytes UserAccountsFile::buildDocument(std::int64_t retryTime,
-                                                        const std::vector<const UserAccount*>& accounts) {
+                                                        const std::vector<const UserAccount*>& accounts,
+                                                        const FailedLogonNames& failedLogonNames) {
     XMLFileBuilder builder(InternationalString(u""), u"UserData", fileVersion());
-    auto retry = std::make_unique<XMLNode>(ParamObjectXMLSerializer::getParamString());
-    retry->setAttribute(ParamObjectXMLSerializer::getIdString(), u"42020");
-    retry->setAttribute(ParamObjectXMLSerializer::getNameString(), u"RetryTime");
-    retry->setAttribute(ParamObjectXMLSerializer::getValueString(),
-                        InternationalString::fromAscii(int64ToText(retryTime)).c_str());
-    builder.addNode(std::move(retry));
+    const auto addParam = [&](const char16_t* id, const char16_t* name, const std::string& value) {
+        auto param = std::make_unique<XMLNode>(ParamObjectXMLSerializer::getParamString());
+        param->setAttribute(ParamObjectXMLSerializer::getIdString(), id);
+        param->setAttribute(ParamObjectXMLSerializer::getNameString(), name);
+        param->setAttribute(ParamObjectXMLSerializer::getValueString(), InternationalString::fromAscii(value).c_str());
+        builder.addNode(std::move(param));
+    };
+    addParam(u"42020", kRetryTimeName, int64ToText(retryTime));
+    if (failedLogonNames.size() != 0) {
+        addParam(u"42024", kFailedLogonNamesName, failedLogonNames.toText());
+    }
     const ParamObjectXMLSerializer serializer;
     for (const UserAccount* account : accounts) {
         builder.addNode(serializer.serializeParamObject(*account));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/Users/FailedLogonNames.h"
 #include "Utils/Model/Security/SecretKeyFile.h"
 #include "Utils/Model/Base/InternationalString.h"
 
@@ -13,7 +14,8 @@ class UserAccount;
 class UserAccountClassInfo;
 
 // The bytes of the user-accounts files. The document is XML: root "UserData" (version
-// 1.00.00), a "RetryTime" param, then one "paramObject" per account.
+// 1.00.00), a "RetryTime" param, a "FailedLogonNames" param when names that belong to no
+// account have failed to log on, then one "paramObject" per account.
 //
 // "UserAccounts.dat" is now sealed with AES-256-GCM under a random key kept in an
 // owner-only key file; its data check is an HMAC-SHA256 of the stored bytes under the
@@ -28,9 +30,11 @@ public:
     struct Contents {
         std::vector<std::unique_ptr<UserAccount>> accounts;  // document order
         std::optional<std::int64_t> retryTime;              // the last "RetryTime" read
+        FailedLogonNames failedLogonNames;                   // none when absent or unreadable
     };
 
-    static Bytes buildDocument(std::int64_t retryTime, const std::vector<const UserAccount*>& accounts);
+    static Bytes buildDocument(std::int64_t retryTime, const std::vector<const UserAccount*>& accounts,
+                               const FailedLogonNames& failedLogonNames = FailedLogonNames());
     // Throws InvalidFileFormatException for anything that is not a readable document.
     static Contents parseDocument(const Bytes& document, const UserAccountClassInfo& classInfo);
 

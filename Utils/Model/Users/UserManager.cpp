@@ -6,6 +6,7 @@
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Security/AccessLevels.h"
+#include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/Security/SecurityPassword.h"
 #include "Utils/Model/Services/ClientServices.h"
 #include "Utils/Model/Services/DefaultClientServices.h"
@@ -59,6 +60,8 @@ const std::vector<const AbstractParamInfo*>& settingInfos() {
 }  // namespace
 
 UserManager::UserManager() {
+    // Made now, so that the first unknown name at logon costs what any other name costs.
+    PasswordDigest::prepareDecoy();
     AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
     const VParamKey group(settingsGroupId);
     for (const AbstractParamInfo* info : settingInfos()) {
@@ -96,23 +99,6 @@ void UserManager::removeListener(UserManagerListener& listener) {
     m_listeners.remove(listener, u"UserManager::removeListener", __LINE__);
 }
 
-void UserManager::addUser(std::unique_ptr<UserAccount> account) {
-    if (account == nullptr) {
-        VAssertDoAssertion(u"UserManager::addUser", __LINE__, "pAccount != NULL");
-        logger()->logImmutable(VLogger::Warn, u"UserManager::addUser", __LINE__, u"Invalid User Account.");
-        return;
-    }
-    const InternationalString id = account->getUserId();
-    const auto existing = std::find_if(m_accounts.begin(), m_accounts.end(),
-                                       [&](const auto& other) { return *other == id.c_str(); });
-    if (existing != m_accounts.end()) {
-        VAssertDoAssertion(u"UserManager::addUser", __LINE__, "getUser(id) == NULL");
-        logger()->logVARGS(VLogger::Warn, u"UserManager::addUser", __LINE__, u"User ID: %s already exists.", id);
-        m_accounts.erase(existing);
-    }
-    m_accounts.push_back(std::move(account));
-}
-
 bool UserManager::addNewUser(std::unique_ptr<UserAccount> account) {
     if (account == nullptr) {
         addUser(nullptr);
@@ -120,14 +106,12 @@ bool UserManager::addNewUser(std::unique_ptr<UserAccount> account) {
     }
     const InternationalString id = account->getUserId();
     // Accounts added from outside are ordinary ones: they may neither replace a built-in
-    // account nor be one, and never hold the designer's level.
-    const UserAccount* existing = findUser(id);
-    if (isSystemDefinedAccount(*account) || (existing != nullptr && isSystemDefinedAccount(*existing))) {
+    // account nor be one; the number they carry means nothing here.
+    if (isSystemDefinedAccount(*account) || isReservedName(id)) {
         logger()->logVARGS(VLogger::Warn, u"UserManager::addNewUser", __LINE__, u"User ID: %s already exists.", id);
         return false;
     }
-    keepOrdinaryBelowDesigner(*account);
-    addUser(std::move(account));
+    addUserAs(std::move(account), takeOrdinaryUniqueId());
     if (!save()) {
         return false;
     }
@@ -135,32 +119,34 @@ bool UserManager::addNewUser(std::unique_ptr<UserAccount> account) {
     return true;
 }
 
-void UserManager::deleteUser(const InternationalString& id) {
+bool UserManager::deleteUser(const InternationalString& id) {
     if (!requireInitialised(u"UserManager::deleteUser", __LINE__)) {
-        return;
+        return false;
     }
     const auto it =
         std::find_if(m_accounts.begin(), m_accounts.end(), [&](const auto& account) { return *account == id.c_str(); });
     if (it == m_accounts.end()) {
         VAssertDoAssertion(u"UserManager::deleteUser", __LINE__, "pAccount != NULL");
         logger()->logImmutable(VLogger::Warn, u"UserManager::deleteUser", __LINE__, u"User doesn't exist.");
-        return;
+        return false;
+    }
+    // Without the no-one account nobody could be logged off, and without the designer
+    // nobody could reach its level: the built-in accounts stay.
+    if (isSystemDefinedAccount(**it)) {
+        logger()->logVARGS(VLogger::Warn, u"UserManager::deleteUser", __LINE__,
+                           u"User ID: %s is built in and cannot be deleted.", id);
+        return false;
     }
     deleteAccount(it, id);
+    return true;
 }
 
 void UserManager::deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id) {
+    m_identities.erase(it->get());
     m_accounts.erase(it);
     save();
     notifyListeners([&](UserManagerListener& l) { l.userDeleted(id.c_str()); });
     logger()->logVARGS(VLogger::Info, u"UserManager::deleteUser", __LINE__, u"Deleted user ID: %s", id);
-}
-
-void UserManager::updateUserAccount(const InternationalString& /*id*/, UserAccount& account) {
-    keepOrdinaryBelowDesigner(account);
-    save();
-    const InternationalString current = account.getUserId();
-    notifyListeners([&](UserManagerListener& l) { l.userDetailsChanged(current.c_str()); });
 }
 
 void UserManager::updateUserAccountPassword(UserAccount& account, InternationalString& password) {
@@ -216,18 +202,9 @@ std::vector<const UserAccount*> UserManager::getAccounts() const {
     return accounts;
 }
 
-UserAccount* UserManager::findByUniqueId(int uniqueId) const {
-    for (const auto& account : m_accounts) {
-        if (account->getUniqueId() == uniqueId) {
-            return account.get();
-        }
-    }
-    return nullptr;
-}
+UserAccount* UserManager::getNooneAccount() const { return findUserByUniqueId(UserAccount::NooneUniqueId); }
 
-UserAccount* UserManager::getNooneAccount() const { return findByUniqueId(UserAccount::NooneUniqueId); }
-
-UserAccount* UserManager::getDesignerAccount() const { return findByUniqueId(UserAccount::DesignerUniqueId); }
+UserAccount* UserManager::getDesignerAccount() const { return findUserByUniqueId(UserAccount::DesignerUniqueId); }
 
 InternationalString UserManager::getNullAccountId() const {
     requireInitialised(u"UserManager::getNullAccountId", __LINE__);
@@ -262,6 +239,19 @@ void UserManager::clearFailedLogons(UserAccount& account) {
     }
 }
 
+int UserManager::recordFailedLogonOfUnknownName(const InternationalString& name) {
+    const int count = m_failedLogonNames.record(name);
+    save();
+    return count;
+}
+
+void UserManager::clearFailedLogonsOfUnknownName(const InternationalString& name) {
+    if (m_failedLogonNames.count(name) != 0) {
+        m_failedLogonNames.clear(name);
+        save();
+    }
+}
+
 // The text of a string setting of the per-computer group, or the built-in value when the
 // setting is missing or empty.
 InternationalString UserManager::getTextSetting(std::uint16_t id, const InternationalString& builtIn) {
@@ -278,16 +268,21 @@ InternationalString UserManager::getDefaultPassword() const {
 }
 
 std::string UserManager::getRecoveryIssuingSecret() const {
-    return getTextSetting(recoverySecretId, InternationalString::fromAscii(QuoteCodeEncryptor::defaultIssuingSecret))
-        .toUtf8();
+    InternationalString text =
+        getTextSetting(recoverySecretId, InternationalString::fromAscii(QuoteCodeEncryptor::defaultIssuingSecret));
+    std::string secret = text.toUtf8();
+    PasswordDigest::wipe(text.data(), text.size() * sizeof(char16_t));
+    return secret;
 }
 
 // ---- built-in accounts --------------------------------------------------------------
 
 void UserManager::deleteAccountsWithUniqueId(int uniqueId) {
     for (;;) {
-        const auto it = std::find_if(m_accounts.begin(), m_accounts.end(),
-                                     [&](const auto& account) { return account->getUniqueId() == uniqueId; });
+        const auto it = std::find_if(m_accounts.begin(), m_accounts.end(), [&](const auto& account) {
+            const HeldIdentity* identity = identityOf(*account);
+            return identity != nullptr && identity->uniqueId == uniqueId;
+        });
         if (it == m_accounts.end()) {
             return;
         }
@@ -325,7 +320,7 @@ bool UserManager::createNullAccount() {
 
 bool UserManager::createStandardUserAccount(int textNumber, int level) {
     const InternationalString name = loadStringFromResourceId(textNumber);
-    if (findUser(name) != nullptr) {
+    if (const UserAccount* existing = findUser(name); existing != nullptr && !isSystemDefinedAccount(*existing)) {
         deleteUser(name);
     }
     auto account = createAccount();
@@ -356,12 +351,19 @@ bool UserManager::createDefaultAccounts() {
     return true;
 }
 
+bool UserManager::applyTextsOfBuiltIn(UserAccount& account, int uniqueId) {
+    return uniqueId == UserAccount::DesignerUniqueId ? updateDesignAccount(account) : updateNullAccount(account);
+}
+
 bool UserManager::applyBuiltInTexts(UserAccount& account, int nameText, int detailsText) {
     bool changed = account.setParameter(UserAccount::UserId, loadStringFromResourceId(nameText));
     changed = account.setParameter(UserAccount::Details, loadStringFromResourceId(detailsText)) || changed;
     changed = account.setParameter(UserAccount::FullName, loadStringFromResourceId(nameText)) || changed;
     if (changed) {
         removeAnyConflicts(account);
+        if (const auto held = m_identities.find(&account); held != m_identities.end()) {
+            held->second.name = account.getUserId();
+        }
     }
     return changed;
 }
@@ -378,8 +380,8 @@ void UserManager::removeAnyConflicts(const UserAccount& keep) {
     const InternationalString name = keep.getUserId();
     // Only ordinary accounts give way: the other built-in account may carry this name from
     // an earlier language, and it is renamed in its own turn (and still held by callers).
-    std::erase_if(m_accounts, [&](const auto& account) {
-        return account.get() != &keep && !isSystemDefinedAccount(*account) && *account == name.c_str();
+    removeAccountsIf([&](const UserAccount& account) {
+        return &account != &keep && !isSystemDefinedAccount(account) && account == name.c_str();
     });
 }
 
@@ -396,39 +398,12 @@ bool UserManager::updateDefaultAccounts() {
     return designerChanged || nooneChanged;
 }
 
-bool UserManager::validateAccounts() {
-    if (m_accounts.empty()) {
-        return false;
-    }
-    bool designerSeen = false;
-    bool nooneSeen = false;
-    for (const auto& account : m_accounts) {
-        switch (account->getUniqueId()) {
-            case UserAccount::DesignerUniqueId:
-                account->setAccessLevel(AccessLevels::Designer);
-                designerSeen = true;
-                break;
-            case UserAccount::NooneUniqueId:
-                account->setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
-                nooneSeen = true;
-                break;
-            default:
-                keepOrdinaryBelowDesigner(*account);
-                break;
-        }
-    }
-    return designerSeen && nooneSeen;
-}
-
-void UserManager::keepOrdinaryBelowDesigner(UserAccount& account) {
-    if (!isSystemDefinedAccount(account) && account.getAccessLevel() == AccessLevels::Designer) {
-        account.setAccessLevel(UserAccountClassInfo::NoAccessLevelValue);
-    }
-}
-
 bool UserManager::defaultAccountsExist() const { return getDesignerAccount() != nullptr && getNooneAccount() != nullptr; }
 
-void UserManager::deleteAllAccounts() { m_accounts.clear(); }
+void UserManager::deleteAllAccounts() {
+    m_accounts.clear();
+    m_identities.clear();
+}
 
 void UserManager::initialiseWithNullAccount() {
     deleteAllAccounts();

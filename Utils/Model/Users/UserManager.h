@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/Users/FailedLogonNames.h"
 #include "Utils/Model/Users/ListenerList.h"
 #include "Utils/Model/Users/UserAccount.h"
 #include "Utils/Model/Users/UserAccountClassInfo.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ClientServices;
@@ -24,6 +26,12 @@ class UserManagerListener;
 // Owns the program's user accounts, keeps them in "UserAccounts.dat" with a data check in
 // the per-computer settings, creates the built-in accounts and runs the recovery flow
 // when the file cannot be trusted. Runs on the UI thread.
+//
+// The manager numbers its accounts itself ("UniqueID"): the designer -1, the no-one account
+// -2, every other account a number of its own from 0 up, never reused while the program runs.
+// An account's number is what the manager and the sessions know it by; no edit changes it,
+// whether made through an update or in place and saved (the next start reads it back under
+// the same rules).
 class UserManager : public VSingleton<UserManager> {
     friend class VSingleton<UserManager>;
 
@@ -62,22 +70,37 @@ public:
 
     // Creates an account of this manager's schema (not yet added).
     std::unique_ptr<UserAccount> createAccount() const;
+    // Adds an ordinary account under a number of its own; false for an account that claims
+    // a built-in number or name, or when the save fails. An ordinary account of the same
+    // name (ignoring case) is replaced; the designer's level drops to no access.
     bool addNewUser(std::unique_ptr<UserAccount> account);
-    void deleteUser(const InternationalString& id);
-    void updateUserAccount(const InternationalString& id, UserAccount& account);
+    // False, and nothing changes, for a built-in account or a name no account answers to.
+    bool deleteUser(const InternationalString& id);
+    // Saves the edits made to an account the manager holds and tells the listeners. The
+    // edits that break a rule are undone first, and the result is false then: the account's
+    // number never changes; a built-in account keeps its names, texts and level; an ordinary
+    // account takes no name that another account or a built-in account answers to (ignoring
+    // case) and never the designer's level. The id argument plays no part.
+    bool updateUserAccount(const InternationalString& id, UserAccount& account);
     void updateUserAccountPassword(UserAccount& account, InternationalString& password);
     // Re-hashes a correct password in the current digest form (keeps the force-change flag).
     void replacePasswordDigest(UserAccount& account, const InternationalString& password);
 
     UserAccount* getUser(const InternationalString& id);
-    // The first account of that name without logging (sessions ask on every level query).
+    // The first account of that name without logging.
     UserAccount* findUser(const InternationalString& id) const;
+    // The account of that number (the sessions know their account by it), or null.
+    UserAccount* findUserByUniqueId(int uniqueId) const;
+    // The number the manager gave the account; none for an account it does not hold.
+    std::optional<int> getUniqueIdOf(const UserAccount& account) const;
     const UserAccount* getUser(const InternationalString& id) const;
     std::vector<InternationalString> getUserIds() const;
     std::vector<const UserAccount*> getAccounts() const;
 
     bool isSystemDefinedAccount(const InternationalString& id) const;
-    bool isSystemDefinedAccount(const UserAccount& account) const { return account.getUniqueId() < 0; }
+    // A built-in account: by the number the manager gave it, or (an account it does not
+    // hold) by the number it carries.
+    bool isSystemDefinedAccount(const UserAccount& account) const;
     const UserAccountClassInfo& getUserAccountClassInfo() const { return m_classInfo; }
     bool good() const { return !m_accounts.empty(); }
     bool isInitialised() const { return m_initialised; }
@@ -89,6 +112,10 @@ public:
     // Failed logons of one account, kept in the account file across restarts.
     int recordFailedLogon(UserAccount& account);
     void clearFailedLogons(UserAccount& account);
+    // The same for a typed name that belongs to no account, so that the lockout treats it
+    // as it treats a known one.
+    int recordFailedLogonOfUnknownName(const InternationalString& name);
+    void clearFailedLogonsOfUnknownName(const InternationalString& name);
 
     // The password of the built-in accounts (a setting whose default is the built-in one).
     InternationalString getDefaultPassword() const;
@@ -110,6 +137,8 @@ public:
     bool createNullAccount();
     bool createStandardUserAccount(int textNumber, int level);
     bool updateDefaultAccounts();
+    // Puts every account's number and level right (see updateUserAccount); true when both
+    // built-in accounts exist.
     bool validateAccounts();
     bool defaultAccountsExist() const;
     UserAccount* getNooneAccount() const;
@@ -135,14 +164,35 @@ private:
     bool updateDesignAccount(UserAccount& account);
     bool updateNullAccount(UserAccount& account);
     bool applyBuiltInTexts(UserAccount& account, int nameText, int detailsText);
+    // The texts of the built-in account of that number, applied as its language has them.
+    bool applyTextsOfBuiltIn(UserAccount& account, int uniqueId);
     void removeAnyConflicts(const UserAccount& keep);
-    // No ordinary account may be a designer: one at that level drops to no access.
-    void keepOrdinaryBelowDesigner(UserAccount& account);
+
+    // What the manager knows each account it holds by, whatever is edited in the account.
+    struct HeldIdentity {
+        int uniqueId;
+        InternationalString name;  // the last name the rules accepted
+    };
+    // Adds under the number the account claims when the rules let it keep it (loading, the
+    // built-in accounts), else under a new one.
     void addUser(std::unique_ptr<UserAccount> account);
-    // The first account with that unique number (a built-in account), or null.
-    UserAccount* findByUniqueId(int uniqueId) const;
+    void addUserAs(std::unique_ptr<UserAccount> account, int uniqueId);
+    int uniqueIdForClaim(int claimed);
+    int takeOrdinaryUniqueId();
+    const HeldIdentity* identityOf(const UserAccount& account) const;
+    // Sets the account's number back to its own and its level to what that number allows;
+    // true when anything had to change.
+    bool enforceNumberAndLevel(UserAccount& account, int uniqueId);
+    // Keeps or undoes a change of the account's name; true when it was kept.
+    bool acceptName(UserAccount& account, HeldIdentity& identity);
+    // A name no ordinary account may take: empty, or a built-in account's (in this language
+    // or the fixed one it answers to in every language), ignoring case.
+    bool isReservedName(const InternationalString& name) const;
+    // The same, or a name another account answers to.
+    bool isNameTaken(const InternationalString& name, const UserAccount& renamed) const;
     void deleteAccountsWithUniqueId(int uniqueId);
     void deleteAccount(std::vector<std::unique_ptr<UserAccount>>::iterator it, const InternationalString& id);
+    void removeAccountsIf(const std::function<bool(const UserAccount&)>& condition);
     void deleteAllAccounts();
     bool requireInitialised(const char16_t* function, int line) const;
     static InternationalString getTextSetting(std::uint16_t id, const InternationalString& builtIn);
@@ -150,6 +200,9 @@ private:
     void notifyListeners(const std::function<void(UserManagerListener&)>& notify);
 
     std::vector<std::unique_ptr<UserAccount>> m_accounts;
+    std::unordered_map<const UserAccount*, HeldIdentity> m_identities;  // one for each account held
+    std::int64_t m_nextOrdinaryUniqueId = 0;  // above every ordinary number handed out so far
+    FailedLogonNames m_failedLogonNames;       // kept in the account file with the accounts
     UserAccountClassInfo m_classInfo;
     std::int64_t m_retryTime = 0;
     bool m_initialised = false;

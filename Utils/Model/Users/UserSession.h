@@ -27,6 +27,11 @@ public:
     virtual bool allowPredefinedPIN(int level) const = 0;
     virtual int getLogoffInactivityTimeout() const { return -1; }
     virtual int getSessionInactivityTimeout() const { return -1; }
+    // A session whose users log on acts for one account, known by the unique number the user
+    // manager gave it: unlike a name, no edit changes it and no other account takes it over.
+    // Sessions without accounts act for none and ignore the change.
+    virtual bool isActingFor(int /*uniqueId*/) const { return false; }
+    virtual void actFor(int /*uniqueId*/) {}
 
     ClientServices& getClientServices() const { return m_clientServices; }
     void addListener(UserSessionListener& listener);
