@@ -386,10 +386,11 @@ TEST_F(UserManagerTest, AddingAnExistingNameReplacesItAndValidationFixesLevels) 
     EXPECT_EQ(users.getUserIds(), (std::vector<InternationalString>{u"Designer", u"Administrator", u"Noone", u"USER"}));
     EXPECT_TRUE(users.validateAccounts());
     EXPECT_EQ(users.getUser(u"user")->getAccessLevel(), 2);
-    users.deleteUser(u"Noone");
-    EXPECT_FALSE(users.validateAccounts());
+    // The built-in accounts cannot be deleted: logoff falls back to the no-one account.
+    EXPECT_FALSE(users.deleteUser(u"Noone"));
+    EXPECT_TRUE(users.validateAccounts());
     users.removeListener(listener);
-    EXPECT_EQ(listener.events, (std::vector<std::u16string>{u"new USER", u"deleted Noone"}));
+    EXPECT_EQ(listener.events, (std::vector<std::u16string>{u"new USER"}));
 }
 
 TEST_F(UserManagerTest, BuiltInAccountsAreRecreatedAndFollowTheLanguage) {
