@@ -1,6 +1,7 @@
 #include "Platform/Posix/AtomicFile.h"
 
 #include "Platform/Posix/FdIo.h"
+#include "Platform/Posix/FileCallInterceptor.h"
 #include "Platform/Posix/FileStatus.h"
 #include "Platform/Posix/FileSystem.h"
 #include "Platform/Posix/ReadAll.h"
@@ -77,6 +78,10 @@ AtomicFile::AtomicFile(std::string target, const Options& options)
     }
     const std::uint32_t permissions = options.permissions ? *options.permissions : permissionsReplacing(m_target);
     std::string pattern = m_target.substr(0, nameStart) + "." + m_target.substr(nameStart) + ".XXXXXX";
+    if (const int refused = interceptFileCall(FileCall::createTemporary, m_target)) {
+        m_error = refused;
+        return;
+    }
     // mkostemp makes the file 0600 whatever the umask: no one else can open it before
     // its permissions are set, and those are set before its first byte.
     m_fd = FileDescriptor(::mkostemp(pattern.data(), O_CLOEXEC));
@@ -102,6 +107,10 @@ bool AtomicFile::write(const void* data, std::size_t size) {
     if (!isOpen()) {
         return false;
     }
+    if (const int refused = interceptFileCall(FileCall::write, m_target)) {
+        fail(refused);
+        return false;
+    }
     errno = 0;
     if (!writeAll(m_fd.get(), data, size)) {
         fail(errno);
@@ -123,12 +132,13 @@ bool AtomicFile::seekTo(std::uint64_t offset) {
 
 bool AtomicFile::commit() {
     if (isOpen()) {
-        if (::fsync(m_fd.get()) != 0) {
+        if (!syncFile()) {
             fail(errno);
         }
         // Closed in any case; a failed close (a late write error) fails the save.
-        if (!m_fd.close()) {
-            fail(errno);
+        const int closeRefused = interceptFileCall(FileCall::closeFile, m_target);
+        if (!m_fd.close() || closeRefused != 0) {
+            fail(closeRefused != 0 ? closeRefused : errno);
         }
         if (m_error == 0) {
             publish();
@@ -146,7 +156,7 @@ bool AtomicFile::commit() {
 FileDescriptor AtomicFile::commitAndKeepOpen() {
     if (!isOpen()) {
         fail(EBADF);
-    } else if (::fsync(m_fd.get()) != 0) {
+    } else if (!syncFile()) {
         fail(errno);
     } else {
         publish();
@@ -156,6 +166,13 @@ FileDescriptor AtomicFile::commitAndKeepOpen() {
         return FileDescriptor();
     }
     return std::move(m_fd);
+}
+
+bool AtomicFile::syncFile() {
+    if (interceptFileCall(FileCall::syncFile, m_target) != 0) {
+        return false;
+    }
+    return ::fsync(m_fd.get()) == 0;
 }
 
 bool AtomicFile::publish() {

@@ -69,6 +69,7 @@ public:
 
 private:
     void fail(int error) noexcept;
+    bool syncFile();
     bool publish();
 
     std::string m_target;
