@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "Utils/Model/Base/InternationalString.h"
@@ -22,6 +24,14 @@ bool write(const std::filesystem::path& file, const InternationalString& command
 
 // One item per line (LF or CRLF); a last empty line at the end of the file is no item. A
 // file that cannot be opened, or is too large, gives no items.
-std::vector<InternationalString> read(const std::filesystem::path& file);
+//
+// The file says what runs with administrator rights, so only a file that its owner alone
+// could have written is read: a link at the path is not followed, a pipe there is not
+// waited on, and anything but a regular file of the owner, or one that group or others may
+// write, gives no items. The owner is the user who asked for the command: this process's
+// effective user unless given (a helper started through the launcher runs as root and
+// names the user the launcher reports).
+std::vector<InternationalString> read(const std::filesystem::path& file,
+                                      std::optional<std::uint32_t> owner = std::nullopt);
 
 }  // namespace ElevatedCommandArgs

@@ -47,6 +47,17 @@ std::filesystem::path launcher() {
     return s.launcher;
 }
 
+// The helper in its folder; none when the folder is not known as an absolute path (the
+// program's own folder could not be found): a bare or relative name would be looked up in
+// the working folder, where anyone may have put a program of that name.
+std::optional<std::filesystem::path> helperPath(const InternationalString& helperName) {
+    const std::filesystem::path folder = helperFolder();
+    if (folder.empty() || !folder.is_absolute()) {
+        return std::nullopt;
+    }
+    return folder / helperName.toUtf8();
+}
+
 // A fresh folder for one command's argument file, inside the private runtime folder.
 std::filesystem::path makeCommandFolder() {
     const std::filesystem::path runtime = orv::platform::privateRuntimeFolder();
@@ -142,6 +153,14 @@ std::uint32_t WindowsSupport::runAdminCommand(const InternationalString& command
                                               const std::vector<InternationalString>& arguments) {
     static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"ORVModelCore.WindowsSupport");
 
+    const InternationalString helperName = adminHelperFileName(AppVersion().getProductName(), helperSuffix);
+    const std::optional<std::filesystem::path> helper = helperPath(helperName);
+    if (!helper) {
+        logger->logImmutable(VLogger::Error, u"WindowsSupport::runAdminCommand", __LINE__,
+                             u"The admin helper's folder is not known; nothing is run.");
+        return kNotRun;
+    }
+
     // The argument file lives in a folder of its own that only this user can enter, so no
     // one else can read the command or plant a file (or a link) in its place.
     const std::filesystem::path folder = makeCommandFolder();
@@ -159,11 +178,6 @@ std::uint32_t WindowsSupport::runAdminCommand(const InternationalString& command
         return kNotRun;
     }
 
-    const InternationalString helperName = adminHelperFileName(AppVersion().getProductName(), helperSuffix);
-    // An absolute path: the helper is never looked up through PATH or the working folder.
-    std::error_code pathError;
-    const std::filesystem::path home = std::filesystem::absolute(helperFolder(), pathError);
-    const std::filesystem::path helper = home / helperName.toUtf8();
     const bool throughLauncher = elevate && isElevationRequired();
 
     if (logger->isTraceEnabled()) {
@@ -173,16 +187,16 @@ std::uint32_t WindowsSupport::runAdminCommand(const InternationalString& command
     }
 
     orv::platform::SpawnRequest request;
-    request.workingDirectory = home.string();
+    request.workingDirectory = helper->parent_path().string();
     std::vector<std::string> helperArgs = {"--args-file", argsFile.string(), "--", command.toUtf8()};
     for (const InternationalString& argument : arguments) {
         helperArgs.push_back(argument.toUtf8());
     }
     if (throughLauncher) {
         request.program = launcher().string();
-        request.arguments.push_back(helper.string());
+        request.arguments.push_back(helper->string());
     } else {
-        request.program = helper.string();
+        request.program = helper->string();
     }
     request.arguments.insert(request.arguments.end(), helperArgs.begin(), helperArgs.end());
 

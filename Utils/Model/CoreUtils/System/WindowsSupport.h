@@ -25,6 +25,8 @@ public:
 // which lies in a fresh folder inside the user's private runtime folder and is removed once
 // the helper has ended. The result is the helper's exit code, or 0xFFFFFFFF when the helper
 // did not run, did not end normally, or the wait ended first (the application quitting).
+// The helper is only ever started by its absolute path: when the program's own folder
+// cannot be found (or the folder set is not absolute) nothing is run.
 class WindowsSupport {
 public:
     static constexpr std::uint32_t kNotRun = 0xFFFFFFFFu;
