@@ -34,6 +34,16 @@ void AppSettingsProvider::setBranchSpecificPath(const VParamKey& key, const char
     m_branchSpecificPath[fullKey] = fileName;
 }
 
+void AppSettingsProvider::setPrivateBranch(const VParamKey& key) {
+    VParamKey fullKey = key;
+    fullKey.addTopLevel(AppSettings::MainAppSettingsInfo);
+    m_privateBranches.insert(fullKey);
+}
+
+bool AppSettingsProvider::isPrivate(const VParamKey& fullKey) const {
+    return findNearestAncestorEntry(m_privateBranches, fullKey) != m_privateBranches.end();
+}
+
 const char16_t* AppSettingsProvider::getValueBySerializationName(const NameList& /*names*/) const {
     VAssertDoAssertion(u"AppSettingsProvider::getValueBySerializationName", __LINE__, "false");
     return nullptr;

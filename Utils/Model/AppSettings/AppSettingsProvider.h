@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "Utils/Model/Base/InternationalString.h"
@@ -28,6 +29,9 @@ public:
     void setBranchSpecificPath(const char16_t* fileName);
     // The file of the branch of a key given without the root's id.
     void setBranchSpecificPath(const VParamKey& key, const char16_t* fileName);
+    // The branch of a key given without the root's id holds secrets: a file that stores
+    // any of it is for its owner alone.
+    void setPrivateBranch(const VParamKey& key);
 
     // Writes the tree; true when every file that had settings was written.
     virtual bool serializeSettings(const ScopeMap& scopes, const AppSettingsParamObject& root) = 0;
@@ -43,8 +47,11 @@ protected:
     InternationalString getPath(int scope, const VParamKey& fullKey) const;
     const std::vector<InternationalString>& getScopeSpecificPathList() const { return m_scopeSpecificPath; }
     const BranchMap& getBranchSpecificPathMap() const { return m_branchSpecificPath; }
+    // Whether the full key, or a branch it stands in, was declared private.
+    bool isPrivate(const VParamKey& fullKey) const;
 
 private:
     std::vector<InternationalString> m_scopeSpecificPath;
     BranchMap m_branchSpecificPath;
+    std::set<VParamKey> m_privateBranches;  // full keys
 };

@@ -175,7 +175,17 @@ void AppSettingsTree::addChildAppSetting(const AbstractParamInfo& settingInfo, c
 
 void AppSettingsTree::addSettingsProvider(std::unique_ptr<AppSettingsProvider> provider) {
     if (provider != nullptr) {
+        for (const VParamKey& key : m_privateSettings) {
+            provider->setPrivateBranch(key);
+        }
         m_providers.push_back(std::move(provider));
+    }
+}
+
+void AppSettingsTree::keepSettingPrivate(const VParamKey& key) {
+    m_privateSettings.push_back(key);
+    for (const auto& provider : m_providers) {
+        provider->setPrivateBranch(key);
     }
 }
 

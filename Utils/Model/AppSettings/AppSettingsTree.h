@@ -50,6 +50,9 @@ public:
     void addChildAppSetting(const AbstractParamInfo& settingInfo, const VParamKey& parentKey, int scope) override;
 
     void addSettingsProvider(std::unique_ptr<AppSettingsProvider> provider);
+    // The setting (or group) holds secrets: every provider, those added later included,
+    // keeps the files that store it for their owner alone.
+    void keepSettingPrivate(const VParamKey& key);
     std::vector<std::unique_ptr<AppSettingsProvider>>& getProviders() { return m_providers; }
 
     // The setting's parameter, created and loaded on first use; null when not declared.
@@ -113,6 +116,7 @@ private:
     std::map<VParamKey, int> m_scopes;
     int m_defaultScope = AppSettings::AppSpecificScope;
     std::vector<std::unique_ptr<AppSettingsProvider>> m_providers;
+    std::vector<VParamKey> m_privateSettings;
     std::unique_ptr<AppSettingsPersister> m_pAppSettingsPersister;
     AppSettingsProvider* m_pLoadingProvider = nullptr;
     std::vector<InternationalString> m_recentFiles;

@@ -1,5 +1,7 @@
 #include "Utils/Model/AppSettings/AppSettingsXMLProvider.h"
 
+#include "Platform/Posix/PrivateFolder.h"
+
 #include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
 #include "Utils/Model/VParam/Objects/ParamObjectXMLDeserializer.h"
 #include "Utils/Model/AppSettings/AppSettingsObjectClassInfo.h"
@@ -9,6 +11,7 @@
 #include "Utils/Model/AppSettings/SettingsValueCheck.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
+#include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/XML/XMLFileWalker.h"
@@ -27,6 +30,17 @@ constexpr int kScopesInFileOrder[] = {AppSettings::CommonScope, AppSettings::App
 const std::shared_ptr<VLogger>& settingsLogger() {
     static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"AppSettings");
     return logger;
+}
+
+constexpr std::uint32_t kPrivateFilePermissions = 0600;
+
+// The folder of a file with secrets is made, or kept, so that no one else may add, replace
+// or remove files in it; where that cannot be done the file is still written, owner-only.
+void closeFolderToOthers(const InternationalString& folder) {
+    if (!orv::posix::makeFolderClosedToOthers(folder.toUtf8())) {
+        settingsLogger()->logVARGS(VLogger::Warn, u"AppSettingsXMLProvider::serializeSettings", __LINE__,
+                                   u"The settings folder %s is writable by other users.", folder);
+    }
 }
 
 bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
@@ -299,9 +313,11 @@ bool AppSettingsXMLProvider::assignStoredSettings(AppSettingsParamObject& root, 
 std::unique_ptr<XMLNode> AppSettingsXMLProvider::serializeFilteredParamObject(const AppSettingsParamObject& root,
                                                                               const ScopeMap& scopes,
                                                                               const InternationalString& fileName,
-                                                                              int scope) const {
+                                                                              int scope, bool& holdsPrivate) const {
     AppSettingsXMLSerializer writer(scopes, getBranchSpecificPathMap(), fileName, scope);
+    writer.setPrivacyTest([this](const VParamKey& fullKey) { return isPrivate(fullKey); });
     std::unique_ptr<XMLNode> tree = writer.serializeParamObject(root);
+    holdsPrivate = writer.haveSerializedPrivateSetting();
     return writer.haveSerializedAtLeastOneSetting() ? std::move(tree) : nullptr;
 }
 
@@ -313,7 +329,15 @@ bool AppSettingsXMLProvider::writeFile(const InternationalString& path, const XM
         }
         m_unreadableFiles.erase(path);
     }
-    return XMLWriter::write(&tree, path.c_str(), true, true);
+    std::string bytes;
+    XMLWriter::writeToString(&tree, bytes, true, true);
+    // A file with secrets is its owner's alone from its first byte; any other file keeps
+    // the permissions of the file it replaces (so one made private stays private).
+    SafeFileWriter::Options options;
+    if (m_privateFiles.count(path) != 0) {
+        options.permissions = kPrivateFilePermissions;
+    }
+    return SafeFileWriter::saveFile(path, bytes, options);
 }
 
 bool AppSettingsXMLProvider::writeStoredFile(const InternationalString& path) {
@@ -358,7 +382,8 @@ bool AppSettingsXMLProvider::serializeSettings(const ScopeMap& scopes, const App
     const std::vector<InternationalString>& folders = getScopeSpecificPathList();
     for (const InternationalString& fileName : getUniqueSettingFilenames()) {
         for (const int scope : kScopesInFileOrder) {
-            std::unique_ptr<XMLNode> tree = serializeFilteredParamObject(root, scopes, fileName, scope);
+            bool holdsPrivate = false;
+            std::unique_ptr<XMLNode> tree = serializeFilteredParamObject(root, scopes, fileName, scope, holdsPrivate);
             if (tree == nullptr) {
                 continue;
             }
@@ -369,8 +394,15 @@ bool AppSettingsXMLProvider::serializeSettings(const ScopeMap& scopes, const App
                 continue;
             }
             const InternationalString& folder = folders[static_cast<std::size_t>(scope)];
-            FileMethods::ensureDirectoryExists(folder.c_str());
             const InternationalString path = FileMethods::appendPath(folder.c_str(), fileName.c_str());
+            if (holdsPrivate) {
+                m_privateFiles.insert(path);
+            }
+            if (m_privateFiles.count(path) != 0) {
+                closeFolderToOthers(folder);
+            } else {
+                FileMethods::ensureDirectoryExists(folder.c_str());
+            }
             std::unique_ptr<XMLNode>& stored = m_individualSettingsFiles[path];
             if (stored != nullptr) {
                 mergeXMLNodes(*stored, *tree, true);

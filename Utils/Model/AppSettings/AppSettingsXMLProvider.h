@@ -24,6 +24,10 @@ class XMLNode;
 // alone: at its next save it is first kept aside as "<file>.damaged", and when it cannot
 // be moved it is not written at all. Every write goes through a temporary file and a
 // rename, and a failed write makes the save fail, so the settings are written again later.
+//
+// A file that holds a setting of a branch declared private (setPrivateBranch: the accounts'
+// data check, the recovery secret) is written for its owner alone (0600) from its first
+// byte, and its folder is closed to others' writes.
 class AppSettingsXMLProvider : public AppSettingsProvider {
 public:
     AppSettingsXMLProvider();
@@ -50,8 +54,10 @@ private:
     std::vector<InternationalString> getUniqueSettingFilenames() const;
     void mergeXMLNodes(XMLNode& dest, const XMLNode& src, bool replaceArrays) const;
     bool isArraySetting(const char16_t* name) const;
+    // holdsPrivate: whether the share holds a setting of a private branch.
     std::unique_ptr<XMLNode> serializeFilteredParamObject(const AppSettingsParamObject& root, const ScopeMap& scopes,
-                                                          const InternationalString& fileName, int scope) const;
+                                                          const InternationalString& fileName, int scope,
+                                                          bool& holdsPrivate) const;
     bool writeFile(const InternationalString& path, const XMLNode& tree);
     // Writes the stored tree of a file; logs a failure.
     bool writeStoredFile(const InternationalString& path);
@@ -65,6 +71,9 @@ private:
     std::set<InternationalString> m_unreadableFiles;
     // Files whose stored tree lost array elements and that are not written yet.
     std::set<InternationalString> m_filesLosingArrays;
+    // Files that have held a setting of a private branch: written owner-only (0600) in a
+    // folder closed to others' writes, from then on.
+    std::set<InternationalString> m_privateFiles;
     bool m_haveLoadedFiles = false;
     NameList m_arraySettingNames;
 };

@@ -65,6 +65,7 @@ std::unique_ptr<XMLNode> AppSettingsXMLSerializer::serializeVParam(const VParam&
     std::unique_ptr<XMLNode> element = ParamObjectXMLSerializer::serializeVParam(param, classInfo);
     if (element != nullptr) {
         m_haveSerializedAtLeastOneSetting = true;
+        m_haveSerializedPrivateSetting = m_haveSerializedPrivateSetting || (m_isPrivate && m_isPrivate(key));
         element->eraseAttribute(getIdString());
     }
     return element;

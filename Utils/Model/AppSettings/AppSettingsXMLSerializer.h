@@ -3,6 +3,8 @@
 #include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
 #include "Utils/Model/AppSettings/AppSettingsProvider.h"
 
+#include <functional>
+
 // Writes one settings file's share of the tree: the values whose file (that of their
 // nearest ancestor with a file name) and scope (that of their nearest ancestor with a
 // scope) are the target's. Groups without such a value are left out, and no element
@@ -13,6 +15,9 @@ public:
                              const InternationalString& fileName, int scope);
 
     bool haveSerializedAtLeastOneSetting() const { return m_haveSerializedAtLeastOneSetting; }
+    // Whether a value written is one the predicate calls private (by its full key).
+    bool haveSerializedPrivateSetting() const { return m_haveSerializedPrivateSetting; }
+    void setPrivacyTest(std::function<bool(const VParamKey& fullKey)> isPrivate) { m_isPrivate = std::move(isPrivate); }
 
     // The group's element, or null when nothing of it belongs to the target.
     std::unique_ptr<XMLNode> serializeParamObject(const ParamObject& object) const override;
@@ -29,7 +34,9 @@ private:
     const InternationalString& m_targetFilename;
     int m_targetScope;
     // Where the walk is: the writer's interface is const, the walk is not.
+    std::function<bool(const VParamKey&)> m_isPrivate;
     mutable bool m_haveSerializedAtLeastOneSetting = false;
+    mutable bool m_haveSerializedPrivateSetting = false;
     mutable int m_currentScope;
     mutable InternationalString m_currentFilename;
     mutable VParamKey m_currentKey{0};

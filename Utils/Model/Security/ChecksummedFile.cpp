@@ -23,7 +23,7 @@ bool ChecksummedFile::matchesStoredHash(const Key128Bit& calculated) {
     return PasswordDigest::constantTimeEqual(calculated.getData(), stored.getData(), Key128Bit::getSizeInBytes());
 }
 
-void ChecksummedFile::updateMD5Hash() { storeHashInRegistry(calculateMD5Hash()); }
+bool ChecksummedFile::updateMD5Hash() { return storeHashInRegistry(calculateMD5Hash()); }
 
 Key128Bit ChecksummedFile::calculateMD5Hash() {
     std::vector<unsigned char> bytes;
@@ -51,16 +51,16 @@ Key128Bit ChecksummedFile::getHashFromRegistry() {
     return combineWithAdditionalHash(Key128Bit(bytes.data(), static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), 16))));
 }
 
-void ChecksummedFile::storeHashInRegistry(const Key128Bit& checksum) {
+bool ChecksummedFile::storeHashInRegistry(const Key128Bit& checksum) {
     auto* pKey128BitParam =
         dynamic_cast<Key128BitParam*>(AppModelServices::getAppSettingsManager().getEditableParam(m_settingsKey));
     if (pKey128BitParam == nullptr) {
         VAssertDoAssertion(u"ChecksummedFile::storeHashInRegistry", __LINE__, "pKey128BitParam != NULL");
-        return;
+        return false;
     }
     const Key128Bit combined = combineWithAdditionalHash(checksum);
     pKey128BitParam->setBytes(combined.getData(), Key128Bit::getSizeInBytes());
-    SettingsSaver::saveSettingChanges();
+    return SettingsSaver::saveSettingChanges();
 }
 
 Key128Bit ChecksummedFile::combineWithAdditionalHash(const Key128Bit& checksum) const {

@@ -26,12 +26,13 @@ public:
     // The same check over bytes already read from the file, so that what was checked is
     // what the caller uses.
     bool isMD5HashValidFor(std::vector<unsigned char> bytes);
-    void updateMD5Hash();
+    // Stores the file's check and writes the settings now; false when either failed.
+    bool updateMD5Hash();
 
 protected:
     Key128Bit calculateMD5Hash();
     Key128Bit getHashFromRegistry();
-    void storeHashInRegistry(const Key128Bit& checksum);
+    bool storeHashInRegistry(const Key128Bit& checksum);
     Key128Bit combineWithAdditionalHash(const Key128Bit& checksum) const;
 
 private:

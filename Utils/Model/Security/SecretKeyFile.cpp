@@ -3,7 +3,7 @@
 #include "Platform/Posix/AtomicFile.h"
 #include "Platform/Posix/FileOpen.h"
 #include "Platform/Posix/FileStatus.h"
-#include "Platform/Posix/FileSystem.h"
+#include "Platform/Posix/PrivateFolder.h"
 #include "Platform/Posix/ReadAll.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Security/PasswordDigest.h"
@@ -23,32 +23,6 @@ const std::shared_ptr<VLogger>& logger() {
 }
 
 constexpr std::uint32_t kGroupAndOthers = 077;
-constexpr std::uint32_t kWriteForGroupAndOthers = 022;
-
-// Writes the key to a private temporary file in the same folder and gives it its name
-// only when complete: a crash never leaves a short key behind, and a key file that
-// appeared meanwhile is never replaced.
-enum class CreateResult { Created, AlreadyExists, Failed };
-
-CreateResult createKeyFile(const std::string& path, const SecretKeyFile::Key& key) {
-    // Owner-only from before the first byte, whatever the umask: there is no moment in
-    // which others may open it.
-    orv::posix::AtomicFile file(path, {0600, orv::posix::AtomicFile::Publish::noReplace});
-    if (!file.isOpen()) {
-        logger()->logVARGS(VLogger::Error, u"SecretKeyFile::loadOrCreate", __LINE__,
-                           u"Unable to create account key file (errno %d).", file.error());
-        return CreateResult::Failed;
-    }
-    if (file.write(key.data(), key.size()) && file.commit()) {
-        return CreateResult::Created;
-    }
-    if (file.error() == EEXIST) {
-        return CreateResult::AlreadyExists;
-    }
-    logger()->logVARGS(VLogger::Error, u"SecretKeyFile::loadOrCreate", __LINE__,
-                       u"Unable to write account key file (errno %d).", file.error());
-    return CreateResult::Failed;
-}
 
 }  // namespace
 
@@ -87,60 +61,67 @@ std::optional<SecretKeyFile::Key> SecretKeyFile::loadOrCreate() const {
     if (exists()) {
         return load();
     }
-    PasswordDigest::ensureSodium();
-    Key key{};
-    randombytes_buf(key.data(), key.size());
-    switch (createKeyFile(m_path.toUtf8(), key)) {
-        case CreateResult::Created:
-            return key;
-        case CreateResult::AlreadyExists:
-            // Another writer won the race: its key is the one in use.
-            wipe(key);
-            return load();
-        case CreateResult::Failed:
-            break;
+    Key key = generate();
+    switch (publish(key)) {
+    case Publication::published:
+        return key;
+    case Publication::nameTaken:
+        // Another writer won the race: its key is the one in use.
+        wipe(key);
+        return load();
+    case Publication::failed:
+        break;
     }
     wipe(key);
     return std::nullopt;
+}
+
+SecretKeyFile::Key SecretKeyFile::generate() {
+    PasswordDigest::ensureSodium();
+    Key key{};
+    randombytes_buf(key.data(), key.size());
+    return key;
+}
+
+SecretKeyFile::Publication SecretKeyFile::publish(const Key& key) const {
+    // Owner-only from before the first byte, whatever the umask: there is no moment in
+    // which others may open it; and a crash never leaves a short key behind.
+    orv::posix::AtomicFile file(m_path.toUtf8(), {0600, orv::posix::AtomicFile::Publish::noReplace});
+    if (!file.isOpen()) {
+        logger()->logVARGS(VLogger::Error, u"SecretKeyFile::publish", __LINE__,
+                           u"Unable to create account key file (errno %d).", file.error());
+        return Publication::failed;
+    }
+    if (file.write(key.data(), key.size()) && file.commit()) {
+        return Publication::published;
+    }
+    if (file.error() == EEXIST) {
+        return Publication::nameTaken;
+    }
+    logger()->logVARGS(VLogger::Error, u"SecretKeyFile::publish", __LINE__,
+                       u"Unable to write account key file (errno %d).", file.error());
+    return Publication::failed;
 }
 
 void SecretKeyFile::wipe(Key& key) { sodium_memzero(key.data(), key.size()); }
 
 bool SecretKeyFile::createPrivateFolder(const InternationalString& folder) {
     const std::string path = folder.toUtf8();
-    if (path.empty()) {
-        return false;
+    if (orv::posix::makeFolderClosedToOthers(path)) {
+        return true;
     }
-    // Each missing level is made without write permission for others (whatever the
-    // umask), so no other user can place files in it before it is restricted.
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string level = slash == std::string::npos ? path : path.substr(0, slash);
-        if (!level.empty() && !orv::posix::makeDirectory(level, 0755) && errno != EEXIST) {
-            return false;
-        }
-        if (slash == std::string::npos) {
-            break;
-        }
-    }
-    return restrictFolder(folder);
+    return restrictFolder(folder);  // reports a folder that was made but stays open to others
 }
 
 bool SecretKeyFile::restrictFolder(const InternationalString& folder) {
     const std::string path = folder.toUtf8();
-    const orv::posix::FileDescriptor fd = orv::posix::openFolder(path);
-    const std::optional<FileStatus> status = fd.valid() ? FileStatus::ofDescriptor(fd.get()) : std::nullopt;
-    if (!status || !status->isDirectory()) {
-        return false;
-    }
-    if ((status->permissions() & kWriteForGroupAndOthers) == 0) {
+    if (orv::posix::closeFolderToOthers(path)) {
         return true;
     }
-    // Changed through the descriptor: the folder checked is the folder changed.
-    if (status->isOwnedByEffectiveUser() &&
-        orv::posix::changePermissionsOf(fd.get(), status->permissions() & ~kWriteForGroupAndOthers)) {
-        return true;
+    const std::optional<FileStatus> status = FileStatus::of(path);
+    if (status && status->isDirectory()) {
+        logger()->logImmutable(VLogger::Warn, u"SecretKeyFile::restrictFolder", __LINE__,
+                               u"The accounts folder is writable by other users.");
     }
-    logger()->logImmutable(VLogger::Warn, u"SecretKeyFile::restrictFolder", __LINE__,
-                           u"The accounts folder is writable by other users.");
     return false;
 }

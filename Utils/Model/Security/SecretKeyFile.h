@@ -22,6 +22,13 @@ public:
     // The stored key, or a new random key written to a new owner-only file.
     std::optional<Key> loadOrCreate() const;
 
+    // A new random key, held in memory only.
+    static Key generate();
+    enum class Publication { published, nameTaken, failed };
+    // Writes the key whole to a new owner-only file and only then gives it the path: a
+    // file (or link) that holds the name already, or took it meanwhile, is never replaced.
+    Publication publish(const Key& key) const;
+
     const InternationalString& getPath() const { return m_path; }
 
     // Overwrites a key that is no longer needed.

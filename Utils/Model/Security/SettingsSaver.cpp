@@ -21,7 +21,7 @@ void SettingsSaver::setSaveFunction(SaveFunction save) {
     saver() = std::move(save);
 }
 
-void SettingsSaver::saveSettingChanges() {
+bool SettingsSaver::saveSettingChanges() {
     SaveFunction function;
     {
         std::lock_guard<std::mutex> guard(saverLock());
@@ -29,9 +29,16 @@ void SettingsSaver::saveSettingChanges() {
     }
     if (function) {
         function();
-        return;
+        return true;
     }
     if (auto* tree = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager())) {
-        tree->saveSettingChanges();
+        return tree->saveSettingChanges();
+    }
+    return true;
+}
+
+void SettingsSaver::keepPrivate(const VParamKey& key) {
+    if (auto* tree = dynamic_cast<AppSettingsTree*>(&AppModelServices::getAppSettingsManager())) {
+        tree->keepSettingPrivate(key);
     }
 }
