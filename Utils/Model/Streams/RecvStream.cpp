@@ -41,9 +41,13 @@ void RecvStream::readAStringData(InternationalString& text, std::uint16_t n) {
 }
 
 void RecvStream::readWString(InternationalString& text) {
-    std::uint16_t count = 0;
-    *this >> count;
-    readWStringData(text, count);
+    // The count and its units are one read: when the units are not all there the count
+    // goes back as well, so that a receiver waiting for the rest reads again from it.
+    readAllOrNothing([this, &text] {
+        std::uint16_t count = 0;
+        *this >> count;
+        readWStringData(text, count);
+    });
 }
 
 void RecvStream::readWStringData(InternationalString& text, std::uint16_t n) {

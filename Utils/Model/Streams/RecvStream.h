@@ -31,10 +31,26 @@ public:
     virtual void readAString(InternationalString& text);
     // The narrow form for exactly n bytes (or all that remain), with no count.
     virtual void readAStringData(InternationalString& text, std::uint16_t n);
-    // An unsigned 16-bit unit count, then that many UTF-16 units.
+    // An unsigned 16-bit unit count, then that many UTF-16 units. When the units are not
+    // all there it raises with the count unread too.
     virtual void readWString(InternationalString& text);
     // Exactly n units, no count; the text is the units before the first zero unit.
     virtual void readWStringData(InternationalString& text, std::uint16_t n);
+
+    // Runs readValues, which reads several values, as one read: when it raises, the stream
+    // is back where it stood, so that a failed read of several values consumes nothing either.
+    template <class ReadValues>
+    void readAllOrNothing(ReadValues&& readValues) {
+        lock();
+        try {
+            readValues();
+        } catch (...) {
+            clearLock();
+            throw;
+        }
+        // Drops the mark and keeps what was read.
+        skipData(clearLock());
+    }
 
     RecvStream& operator>>(bool& value);
     RecvStream& operator>>(char& value) { return readPrimitive(value); }

@@ -125,11 +125,11 @@ TEST(StreamLayout, FixedWidthWideFields) {
     EXPECT_EQ(text, u"xy");
 }
 
-TEST(StreamLayout, WideStringLongerThanTheStreamRaisesAfterTheCount) {
+TEST(StreamLayout, WideStringLongerThanTheStreamRaisesAndLeavesItsCountUnread) {
     RecvStream in(StreamBytes{0xFF, 0xFF, 'a', 0});
     InternationalString text(u"old");
     EXPECT_THROW(in.readWString(text), RecvStreamException);
-    EXPECT_EQ(in.getSize(), 2);
+    EXPECT_EQ(in.getSize(), 4);
     EXPECT_EQ(text, u"old");
 }
 
