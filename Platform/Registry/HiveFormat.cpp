@@ -119,7 +119,8 @@ bool decodeKey(Reader& in, HiveContents& contents, bool& rootRead) {
         key = &contents.keys.at(folded);
     } else {
         const std::size_t separator = folded.rfind(u'\\');
-        const InternationalString parent(folded.substr(0, separator == InternationalString::npos ? 0 : separator));
+        const InternationalString parent(
+            folded.substr(0, separator == InternationalString::npos ? 0 : separator));
         if (!contents.keys.contains(parent)) {
             return false;
         }

@@ -30,7 +30,8 @@ std::vector<std::uint8_t> craftHive(const std::vector<std::u16string>& keyPaths)
         }
         u32(0);  // no values
     }
-    u32(static_cast<std::uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(bytes.size()))));
+    u32(static_cast<std::uint32_t>(
+        crc32(crc32(0L, Z_NULL, 0), bytes.data(), static_cast<uInt>(bytes.size()))));
     return bytes;
 }
 

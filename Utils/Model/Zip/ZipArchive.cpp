@@ -52,7 +52,8 @@ int unreadableMethodError(zip_t* archive, std::uint64_t index) {
     if (zip_stat_index(archive, index, 0, &stat) != 0) {
         return zip_error_code_zip(zip_get_error(archive));
     }
-    if ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 && zip_compression_method_supported(stat.comp_method, 0) == 0) {
+    if ((stat.valid & ZIP_STAT_COMP_METHOD) != 0 &&
+        zip_compression_method_supported(stat.comp_method, 0) == 0) {
         return ZIP_ER_COMPNOTSUPP;
     }
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&

@@ -21,7 +21,8 @@ std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
     return bytes;
 }
 
-void writeStream(SStorageFile& file, const InternationalString& name, const std::vector<std::uint8_t>& bytes) {
+void writeStream(SStorageFile& file, const InternationalString& name,
+                 const std::vector<std::uint8_t>& bytes) {
     SSSendStream out(file, name);
     out.appendData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }

@@ -1,7 +1,7 @@
+#include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/Streams/ByteSwap.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
-#include "Utils/Model/Base/InternationalString.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,8 @@ struct HeaderField {
 // Sets the field in both headers of the entry of that name.
 void setField(std::string& archive, const std::string& entry, const HeaderField& field) {
     const auto patch = [&](const std::string& signature, std::size_t offset, std::size_t nameOffset) {
-        for (std::size_t at = archive.find(signature); at != std::string::npos; at = archive.find(signature, at + 1)) {
+        for (std::size_t at = archive.find(signature); at != std::string::npos;
+             at = archive.find(signature, at + 1)) {
             if (archive.compare(at + nameOffset, entry.size(), entry) == 0) {
                 archive[at + offset] = static_cast<char>(field.value & 0xFF);
                 archive[at + offset + 1] = static_cast<char>(field.value >> 8);
