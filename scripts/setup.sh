@@ -8,6 +8,8 @@ PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
+  # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # the dependencies ORV calls
   libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libboost-regex-dev
   libexpat1-dev libsqlite3-dev zlib1g-dev libloki-dev libjpeg-dev libmbedtls-dev

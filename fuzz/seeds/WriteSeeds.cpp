@@ -1,0 +1,276 @@
+// Writes the seed corpus of every fuzz target with ORV's own writers: small valid inputs
+// from which the fuzzer starts. Run it from the build and commit what it writes:
+//   build/release/bin/fuzz_write_seeds fuzz/corpus
+// Seeds that later findings add by hand (named after what they show) stay as they are.
+#include "fuzz/support/ParamKinds.h"
+#include "fuzz/support/SampleSchema.h"
+#include "fuzz/support/StreamOperations.h"
+
+#include "Platform/Registry/HiveFormat.h"
+#include "Utils/Model/Base/DateOnlyType.h"
+#include "Utils/Model/Base/TimeType.h"
+#include "Utils/Model/Base/VersionType.h"
+#include "Utils/Model/CoreUtils/BaseException.h"
+#include "Utils/Model/SStorage/SSSendStream.h"
+#include "Utils/Model/SStorage/SStorageFile.h"
+#include "Utils/Model/Streams/SendStream.h"
+#include "Utils/Model/VParam/Kinds/ArrayParam.h"
+#include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
+#include "Utils/Model/VParam/VParam.h"
+#include "Utils/Model/XML/XMLFileBuilder.h"
+#include "Utils/Model/Zip/VZip.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+InternationalString textOf(const fs::path& path) {
+    return InternationalString::fromUtf8(path.string());
+}
+
+void writeBytes(const fs::path& file, const Bytes& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.good()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+Bytes pattern(std::size_t n, std::uint8_t seed) {
+    Bytes bytes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(seed + i * 7 + (i >> 6));
+    }
+    return bytes;
+}
+
+// A compound file with a storage, mini-stream and regular streams; and the same file
+// without the zero padding of its last sector, as other writers leave it.
+void writeCompoundFiles(const fs::path& folder) {
+    const fs::path file = folder / "written.stg";
+    fs::remove(file);
+    {
+        SStorageFile storage(textOf(file));
+        if (failed(storage.open(SStorageFile::createNew))) {
+            throw std::runtime_error("cannot create " + file.string());
+        }
+        const auto writeStream = [&storage](const char16_t* name, const Bytes& bytes) {
+            SSSendStream out(storage, name);
+            out.appendData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        };
+        writeStream(u"Info", pattern(100, 1));
+        writeStream(u"EventLog", pattern(5000, 2));
+        storage.createDirectory(u"Model");
+        storage.setCurrentDirectory(u"Model");
+        writeStream(u"Version", pattern(12, 3));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.erase(bytes.find_last_not_of('\0') + 1);
+    writeBytes(folder / "cut.stg", Bytes(bytes.begin(), bytes.end()));
+}
+
+// Deflated, stored and folder entries; once in the clear and once encrypted with the
+// password the zip target reads with.
+void writeZips(const fs::path& folder) {
+    for (const bool encrypted : {false, true}) {
+        const fs::path file = folder / (encrypted ? "encrypted.zip" : "plain.zip");
+        VZip zip;
+        if (encrypted) {
+            zip.setEncrytionPassword(u"orv-fuzz");
+        }
+        zip.open(textOf(file), VZip::createNew);
+        const std::string text = "Aspirating detector network, loop 1, node 4.\n";
+        zip.writeBufferToFile(u"readme.txt", Bytes(text.begin(), text.end()));
+        zip.writeBufferToFile(u"data/values.bin", Bytes(2000, 0x5A));
+        zip.writeBufferToFile(u"tiny", Bytes{1, 2, 3});
+        zip.close();
+    }
+}
+
+void writeHive(const fs::path& folder) {
+    using namespace orv::registry;
+    HiveContents contents;
+    HiveKey& settings = contents.createKey(u"Software\\ORV\\Settings");
+    settings.values[u"language"] = {u"Language", {REG_SZ, {'E', 0, 'n', 0, 0, 0}}};
+    settings.values[u"units"] = {u"Units", {REG_DWORD, {2, 0, 0, 0}}};
+    settings.values[u"window"] = {u"Window", {REG_BINARY, pattern(16, 4)}};
+    settings.values[u"recent"] = {u"Recent", {REG_MULTI_SZ, {'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0}}};
+    contents.createKey(u"Software\\ORV\\Sites").values[u"count"] = {u"Count", {REG_QWORD, Bytes(8, 0)}};
+    writeBytes(folder / "user.hive", encodeHive(contents));
+}
+
+void writeParamObjects(const fs::path& folder) {
+    const orv::fuzz::SampleSchema& schema = orv::fuzz::SampleSchema::get();
+    const ObjectClassInfo& info = schema.sample;
+    std::unique_ptr<ParamObject> object = info.createParamObject();
+    const auto set = [](const ObjectClassInfo& classInfo, AbstractParam& owner, std::uint16_t id,
+                        const char16_t* text) {
+        classInfo.deserializeParamFromString(dynamic_cast<VParam&>(*owner.getEditableParam(id)), text);
+    };
+    set(info, *object, 1, u"North & <South>");
+    set(info, *object, 2, u"On");
+    set(info, *object, 3, u"0.5");
+    set(info, *object, 5, u"2");
+    set(info, *object, 6, u"1700000000");
+    set(info, *object, 14, u"1700000000");
+    set(info, *object, 8, u"3600");
+    set(info, *object, 10, u"1.2.3");
+    set(info, *object, 12, u"42");
+    set(info, *object, 13, u"101");
+    auto& channels = dynamic_cast<ArrayParam&>(*object->getEditableParam(9));
+    for (int number = 1; number <= 2; ++number) {
+        auto& channel = dynamic_cast<ParamObject&>(*channels.add());
+        const ObjectClassInfo& channelInfo = channel.getObjClassInfo();
+        set(channelInfo, channel, 1, number == 1 ? u"1" : u"2");
+        set(channelInfo, channel, 2, u"Inlet");
+        auto& points = dynamic_cast<ArrayParam&>(*channel.getEditableParam(11));
+        auto& point = dynamic_cast<ParamObject&>(*points.add());
+        set(point.getObjClassInfo(), point, 1, u"-12.25");
+    }
+    std::unique_ptr<VParam> level = schema.level.createParam();
+    level->fromString(u"7");
+
+    XMLFileBuilder builder(textOf(folder / "sample.xml"), u"Root", VersionType(1, 0, 0));
+    const ParamObjectXMLSerializer serializer;
+    builder.addNode(serializer.serializeParamObject(*object));
+    builder.addNode(serializer.serializeVParamOnly(*level));
+    if (!builder.close()) {
+        throw std::runtime_error("cannot write sample.xml");
+    }
+}
+
+// For every kind, the texts of a list of typical inputs that it reads, and the text of
+// its initial value.
+void writeParamTexts(const fs::path& folder) {
+    const std::vector<const char16_t*> candidates = {
+        u"42",       u"-7",         u"On",
+        u"3.25",     u"North",      u"192.168.1.20",
+        u"12:34:56", u"25/12/2023", u"1:01:01",
+        u"1.2.3",    u"1.2.3.4",    u"G2.P3.4.005.06",
+        u"High",     u"101",        u"00112233445566778899AABBCCDDEEFF",
+        u"AB12-x",   u"80FF0000",   u"14:05:09 25/12/23"};
+    const auto& infos = orv::fuzz::ParamKinds::get().infos;
+    for (std::size_t kind = 0; kind < infos.size(); ++kind) {
+        std::vector<InternationalString> texts{infos[kind]->createParam()->toString()};
+        for (const char16_t* candidate : candidates) {
+            try {
+                if (infos[kind]->createParam()->fromString(candidate)) {
+                    texts.emplace_back(candidate);
+                }
+            } catch (const BaseException&) {
+            }
+        }
+        for (std::size_t i = 0; i < texts.size() && i < 3; ++i) {
+            Bytes seed{static_cast<std::uint8_t>(kind), 0};
+            const std::string utf8 = texts[i].toUtf8();
+            seed.insert(seed.end(), utf8.begin(), utf8.end());
+            writeBytes(folder / ("kind" + std::to_string(kind) + "-" + std::to_string(i)), seed);
+        }
+    }
+    // One text as UTF-16 units.
+    Bytes wide{0, 1};
+    for (char16_t unit : std::u16string(u"-12\u00e9")) {
+        wide.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        wide.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    writeBytes(folder / "utf16", wide);
+}
+
+// One value of every kind the stream reads, written by the send stream, with the script
+// that reads them in order; once on each kind of stream, and once with the last bytes
+// arriving late under a mark.
+void writeStreams(const fs::path& folder) {
+    using namespace orv::fuzz::stream;
+    SendStream out;
+    out << true << 'c' << static_cast<signed char>(-3) << static_cast<unsigned char>(200)
+        << static_cast<short>(-300) << static_cast<unsigned short>(60000) << -70000 << 4000000000U << -5L
+        << 6UL << -7LL << 8ULL << 1.5f << -2.25 << u'\u0416' << L'w' << InternationalString(u"Wide text");
+    out.writeAString(InternationalString(u"Narrow"));
+    out.writeAString(InternationalString(u"Fixed"));  // read as 7 bytes of data
+    out.writeWString(InternationalString(u"Units"));
+    out.writeWStringData(InternationalString(u"abc"), 3);
+    out << VersionType(1, 2, 3) << DateOnlyType(24, 12, 2023) << v_time{1700000000, 60} << v_version{1, 2, 3}
+        << v_address{3, 1, 2, 3, 0, 0} << TypeVer(5, VersionType(2, 0, 1)) << TimeType(1700000000);
+    const StreamBytes data = *out.getData(-1, false);
+
+    const Bytes reads = {readBool,
+                         readChar,
+                         readSignedChar,
+                         readUnsignedChar,
+                         readShort,
+                         readUnsignedShort,
+                         readInt,
+                         readUnsignedInt,
+                         readLong,
+                         readUnsignedLong,
+                         readLongLong,
+                         readUnsignedLongLong,
+                         readFloat,
+                         readDouble,
+                         readChar16,
+                         readWideChar,
+                         readText,
+                         readAString,
+                         readAStringData,
+                         7,
+                         readWString,
+                         readWStringData,
+                         3,
+                         readVersion,
+                         readDate,
+                         readWireTime,
+                         readWireVersion,
+                         readWireAddress,
+                         readTypeVer,
+                         readTime};
+    const auto seed = [&data](std::uint8_t flags, const Bytes& ops) {
+        Bytes bytes{flags, static_cast<std::uint8_t>(ops.size())};
+        bytes.insert(bytes.end(), ops.begin(), ops.end());
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return bytes;
+    };
+    writeBytes(folder / "all-reads", seed(0, reads));
+    writeBytes(folder / "all-reads-swapped", seed(swappingStream, reads));
+    Bytes late = {takeMark};
+    late.insert(late.end(), reads.begin(), reads.end());
+    late.insert(late.end(), {arrive, arrive, readTime, rewindMark, cloneBytes, 255, getBytes, 10, peekBytes,
+                             4, skipBytes, 2, takeBytes, 255});
+    writeBytes(folder / "late-bytes", seed(heldBackBytes(8), late));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path corpus = argv[1];
+    const std::vector<std::pair<const char*, void (*)(const fs::path&)>> writers = {
+        {"CompoundFile", writeCompoundFiles}, {"Zip", writeZips},
+        {"RegistryHive", writeHive},          {"ParamObjectXML", writeParamObjects},
+        {"ParamText", writeParamTexts},       {"RecvStream", writeStreams}};
+    try {
+        for (const auto& [name, write] : writers) {
+            fs::create_directories(corpus / name);
+            write(corpus / name);
+            std::printf("%s: written\n", name);
+        }
+    } catch (const BaseException&) {
+        std::fprintf(stderr, "a writer raised\n");
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
