@@ -162,6 +162,7 @@ TEST_P(SettingsArrayMergeTest, AnArrayReadSavedUnchangedAndReadAgainKeepsItsElem
         save(*settings);
     }
     for (const StoredFile& file : arrays.files) {
+        SCOPED_TRACE((folderOf(file.folder) / file.name).string());
         EXPECT_THAT(readFile(folderOf(file.folder), file.name), HasSubstr("name=\"Colour\" value=\"blue\""));
     }
     EXPECT_TRUE(m_asserts.getMessages().empty());
