@@ -53,7 +53,9 @@ public:
     Session(RecvStream& in, std::span<const std::uint8_t> later) : m_in(in), m_later(later) {}
 
     void run(InputReader& ops) {
-        while (!ops.empty()) {
+        // Once the stream is empty with nothing more to come and no mark to go back to,
+        // every further read can only fail.
+        while (!ops.empty() && (m_in.getSize() > 0 || !m_later.empty() || !m_marks.empty())) {
             const auto op = static_cast<Operation>(ops.byte() % operationCount);
             const std::int32_t sizeBefore = m_in.getSize();
             try {
