@@ -91,12 +91,12 @@ const StringParamInfo& QuoteCodeEncryptor::getQuoteCodeStringParamInfo() {
     return s_quoteCodeStringParamInfo;
 }
 
-RecoveryAttemptLimiter::RecoveryAttemptLimiter()
-    : m_sleeper([](std::int64_t ms) {
-          // Waits without freezing the user interface: the UI queue is served meanwhile.
-          orv::dispatch::Event never(orv::dispatch::Event::ResetMode::Manual, false);
-          SynchronousWait::wait(never, static_cast<std::uint32_t>(ms));
-      }) {}
+RecoveryAttemptLimiter::RecoveryAttemptLimiter() : m_sleeper(&RecoveryAttemptLimiter::waitServingTheUi) {}
+
+void RecoveryAttemptLimiter::waitServingTheUi(std::int64_t milliseconds) {
+    orv::dispatch::Event never(orv::dispatch::Event::ResetMode::Manual, false);
+    SynchronousWait::wait(never, static_cast<std::uint32_t>(milliseconds));
+}
 
 RecoveryAttemptLimiter::RecoveryAttemptLimiter(Sleeper sleeper) : m_sleeper(std::move(sleeper)) {}
 

@@ -63,6 +63,8 @@ public:
 
     // 1 s after the first wrong code, doubling each time.
     static std::int64_t backOffMilliseconds(int failures);
+    // The default sleeper: waits without freezing the user interface (its queue is served).
+    static void waitServingTheUi(std::int64_t milliseconds);
 
 private:
     Sleeper m_sleeper;
