@@ -32,19 +32,26 @@ bool closeFolderToOthers(const std::string& path) {
 }
 
 bool makeFolderClosedToOthers(const std::string& path) {
-    if (path.empty()) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    if (folder.empty()) {
         return false;
     }
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string level = slash == std::string::npos ? path : path.substr(0, slash);
-        if (!level.empty() && !makeDirectory(level, kNewLevelPermissions) && errno != EEXIST) {
+    // Only the missing levels are made, each at once without write permission for others.
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string level = slash == std::string::npos ? folder : folder.substr(0, slash);
+        const std::optional<FileStatus> existing = FileStatus::of(level);
+        if (!(existing && existing->isDirectory()) && !makeDirectory(level, kNewLevelPermissions) &&
+            errno != EEXIST) {
             return false;
         }
         if (slash == std::string::npos) {
             break;
         }
     }
-    return closeFolderToOthers(path);
+    return closeFolderToOthers(folder);
 }
 
 }  // namespace orv::posix

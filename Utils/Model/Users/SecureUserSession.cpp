@@ -107,9 +107,11 @@ void SecureUserSession::showLockoutMessage(std::int64_t now) {
     getClientServices().reportIssue(text.c_str(), ClientServices::Error, false);
 }
 
-void SecureUserSession::lockOut(std::int64_t now) {
+void SecureUserSession::lockOut(std::int64_t now, UserAccount* account, const InternationalString& typedName) {
     m_retryTime = now + lockoutSeconds;
-    UserManager::getReference().setNextLogonTime(m_retryTime);
+    // The failures are cleared and the retry time set in one save: a crash between two
+    // saves could keep the cleared count without the lockout.
+    UserManager::getReference().lockOut(account, typedName, m_retryTime);
     showLockoutMessage(now);
     SessionManager::getReference().onFailedLogonAttempts(*this, lockoutFailures);
 }
@@ -181,12 +183,7 @@ bool SecureUserSession::logon(int requestedLevel) {
                                                     : users.recordFailedLogonOfUnknownName(name);
         reportError(kInvalidLoginText);
         if (failures >= lockoutFailures || nameFailures >= lockoutFailures) {
-            if (account != nullptr) {
-                users.clearFailedLogons(*account);
-            } else {
-                users.clearFailedLogonsOfUnknownName(name);
-            }
-            lockOut(WallClock::nowUtcSeconds());
+            lockOut(WallClock::nowUtcSeconds(), account, name);
             return false;
         }
     }

@@ -39,7 +39,8 @@ private:
     int requiredLevelFor(int requestedLevel) const;
     bool isLockedOut(std::int64_t now);
     void showLockoutMessage(std::int64_t now);
-    void lockOut(std::int64_t now);
+    // Locks logons out and clears the failures of the account, or of the typed name.
+    void lockOut(std::int64_t now, UserAccount* account, const InternationalString& typedName);
     bool completeLogon(UserAccount& account);
     void reportError(std::uint32_t textNumber);
 

@@ -8,6 +8,7 @@
 #include "Utils/Model/Security/AccessLevels.h"
 #include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/Security/SecurityPassword.h"
+#include "Utils/Model/Security/SettingsSaver.h"
 #include "Utils/Model/Services/ClientServices.h"
 #include "Utils/Model/Services/DefaultClientServices.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
@@ -68,6 +69,11 @@ UserManager::UserManager() {
         if (settings.getParam(VParamKey{settingsGroupId, info->getId()}) == nullptr) {
             settings.addChildAppSetting(*info, group, 0);
         }
+    }
+    // The data checks, the built-in accounts' password and the recovery issuers' secret are
+    // for this user's eyes only, like the accounts file and its key.
+    for (const std::uint16_t id : {userDataId, defaultPasswordId, recoverySecretId}) {
+        SettingsSaver::keepPrivate(VParamKey{settingsGroupId, id});
     }
 }
 
@@ -222,6 +228,16 @@ bool UserManager::isSystemDefinedAccount(const InternationalString& id) const {
 
 void UserManager::setNextLogonTime(std::int64_t utcSeconds) {
     m_retryTime = utcSeconds;
+    save();
+}
+
+void UserManager::lockOut(UserAccount* account, const InternationalString& typedName, std::int64_t retryTime) {
+    if (account != nullptr) {
+        account->setFailedLogons(0);
+    } else {
+        m_failedLogonNames.clear(typedName);
+    }
+    m_retryTime = retryTime;
     save();
 }
 

@@ -27,6 +27,13 @@ class UserManagerListener;
 // the per-computer settings, creates the built-in accounts and runs the recovery flow
 // when the file cannot be trusted. Runs on the UI thread.
 //
+// A save never leaves a file that the next start cannot trust: the new file's check is
+// stored beside the old one's before the file is replaced (AccountsDataCheck), a new key is
+// in place before the first file sealed under it, and any step that fails makes the save
+// report failure. Once the sealed form has been written ("UserHashType" 2), an older form of
+// the file is a downgrade and goes to recovery. Wrong recovery codes are counted across
+// restarts (RecoveryAttempts, "UserAccounts.recovery" beside the key).
+//
 // The manager numbers its accounts itself ("UniqueID"): the designer -1, the no-one account
 // -2, every other account a number of its own from 0 up, never reused while the program runs.
 // An account's number is what the manager and the sessions know it by; no edit changes it,
@@ -42,6 +49,8 @@ public:
     static constexpr std::uint16_t userHashTypeId = 42021;
     static constexpr std::uint16_t defaultPasswordId = 42022;
     static constexpr std::uint16_t recoverySecretId = 42023;
+    // The check of a file that a save is putting in place (see AccountsDataCheck).
+    static constexpr std::uint16_t userDataNextId = 42025;
     static constexpr int lockoutFailures = 5;
     static constexpr std::size_t maximumFileBytes = 16u * 1024u * 1024u;
 
@@ -57,6 +66,8 @@ public:
     static InternationalString getAccountsFilePath();
     static InternationalString getOldAccountsFilePath();
     static InternationalString getKeyFilePath();
+    // The count of wrong recovery codes, kept beside the key.
+    static InternationalString getRecoveryRecordPath();
     // The whole file; no bytes (and a report) when it does not open.
     static std::vector<std::uint8_t> loadFile(const InternationalString& path);
     // The whole file when it opens and holds at most maximumBytes; none otherwise, and
@@ -108,6 +119,10 @@ public:
     // The time (UTC seconds) before which no logon may be tried, kept in the account file.
     std::int64_t getNextLogonTime() const { return m_retryTime; }
     void setNextLogonTime(std::int64_t utcSeconds);
+    // Ends a run of failed logons with a lockout until retryTime: clears the failures of the
+    // account (or, without one, of the typed name) and sets the retry time in one save, so
+    // that no crash can keep the cleared count without the lockout.
+    void lockOut(UserAccount* account, const InternationalString& typedName, std::int64_t retryTime);
 
     // Failed logons of one account, kept in the account file across restarts.
     int recordFailedLogon(UserAccount& account);
@@ -157,10 +172,16 @@ private:
     bool retrieveRecoveryCode();
     void forceNewPasswords();
     void forgetSource();
+    // Whether the file read has its stored check. The file of a save that stopped after it
+    // was put in place makes its check the one stored.
     bool isSourceFileValid(const InternationalString& fileName);
-    void persistHash(const std::vector<std::uint8_t>& check, std::int32_t hashType);
-    std::vector<std::uint8_t> getStoredDataCheck() const;
-    std::int32_t getStoredHashType() const;
+    // Whether there is no file because none was ever saved (nothing to recover): no check
+    // is stored, the sealed form is not on record, and no key exists unless a first save
+    // was under way.
+    bool isFirstStart() const;
+    // The steps of a save once the file's bytes are sealed; false at the first that fails.
+    bool replaceAccountsFile(const SecretKeyFile& keyFile, const std::optional<SecretKeyFile::Key>& newKey,
+                             const std::vector<std::uint8_t>& sealed, const std::vector<std::uint8_t>& check);
     bool updateDesignAccount(UserAccount& account);
     bool updateNullAccount(UserAccount& account);
     bool applyBuiltInTexts(UserAccount& account, int nameText, int detailsText);

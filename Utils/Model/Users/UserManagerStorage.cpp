@@ -3,6 +3,7 @@
 #include "Platform/Posix/FileStatus.h"
 #include "Platform/Posix/FileSystem.h"
 #include "Platform/Posix/ReadAll.h"
+#include "Utils/Model/Users/AccountsDataCheck.h"
 #include "Utils/Model/Users/DefaultUserSession.h"
 #include "Utils/Model/Users/UserAccountsFile.h"
 #include "Utils/Model/Users/UserManager.h"
@@ -18,17 +19,13 @@
 #include "Utils/Model/Security/AuthenticatedCipher.h"
 #include "Utils/Model/Security/ChecksummedFile.h"
 #include "Utils/Model/Security/ComputerKey.h"
-#include "Utils/Model/Security/PasswordDigest.h"
+#include "Utils/Model/Security/RecoveryAttempts.h"
 #include "Utils/Model/Security/SecretKeyFile.h"
 #include "Utils/Model/Security/SecurityPassword.h"
-#include "Utils/Model/Security/SettingsSaver.h"
 #include "Utils/Model/Services/ClientServices.h"
 #include "Utils/Model/Services/DefaultClientServices.h"
-#include "Utils/Model/VParam/BaseIntegerParam.h"
-#include "Utils/Model/VParam/IntegerParam.h"
-#include "Utils/Model/VParam/Kinds/Key128BitParam.h"
+#include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
 
-#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -43,6 +40,7 @@ const std::shared_ptr<VLogger>& logger() {
 constexpr const char16_t* s_pFilename = u"UserAccounts.dat";
 constexpr const char16_t* s_pOldFilename = u"UserAccounts.xml";
 constexpr const char16_t* s_pKeyFilename = u"UserAccounts.key";
+constexpr const char16_t* s_pRecoveryRecordFilename = u"UserAccounts.recovery";
 
 constexpr std::uint32_t kUnableToSaveText = 1127;
 constexpr std::uint32_t kWrongRecoveryCodeText = 1123;
@@ -52,6 +50,7 @@ constexpr std::uint32_t kUnableToInitialiseFallbackText = 1762;
 constexpr std::int32_t kProductNameText = 1900;
 constexpr std::int32_t kOnlyDefaultAccountText = 1201;
 constexpr std::int32_t kNoDefaultAccountText = 1200;
+constexpr std::int32_t kLockedOutText = 833;
 
 std::mutex& dirLock() {
     static std::mutex lock;
@@ -99,6 +98,7 @@ InternationalString UserManager::getSettingsDir() {
 InternationalString UserManager::getAccountsFilePath() { return composePath(s_pFilename); }
 InternationalString UserManager::getOldAccountsFilePath() { return composePath(s_pOldFilename); }
 InternationalString UserManager::getKeyFilePath() { return composePath(s_pKeyFilename); }
+InternationalString UserManager::getRecoveryRecordPath() { return composePath(s_pRecoveryRecordFilename); }
 
 std::vector<std::uint8_t> UserManager::loadFile(const InternationalString& path) {
     return loadFileAtMost(path, std::numeric_limits<std::size_t>::max()).value_or(std::vector<std::uint8_t>{});
@@ -193,14 +193,7 @@ void UserManager::initialise() {
                 return;
             }
         }
-        auto* pDataCheck = dynamic_cast<const Key128BitParam*>(
-            AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, userDataId}));
-        if (pDataCheck == nullptr) {
-            VAssertDoAssertion(u"UserManager::initialise", __LINE__, "pDataCheck != NULL");
-        }
-        // A missing file while its key or data check exists was removed, not never written.
-        const bool tampered = source.has_value() || pDataCheck == nullptr || !pDataCheck->isEmpty() ||
-                              SecretKeyFile(getKeyFilePath()).exists();
+        const bool tampered = source.has_value() || !isFirstStart();
         if (tampered && !retrieveRecoveryCode()) {
             throwInvalidFormat(__LINE__);
         }
@@ -246,6 +239,7 @@ void UserManager::load(const InternationalString& fileName) {
         if (contents.retryTime) {
             m_retryTime = *contents.retryTime;
         }
+        m_failedLogonNames = std::move(contents.failedLogonNames);
     } catch (const InvalidFileFormatException&) {
         throw;
     } catch (...) {
@@ -271,74 +265,65 @@ void UserManager::forceNewPasswords() {
 
 // ---- data check -----------------------------------------------------------------------
 
-std::vector<std::uint8_t> UserManager::getStoredDataCheck() const {
-    const auto* pKey128BitParam = dynamic_cast<const Key128BitParam*>(
-        AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, userDataId}));
-    if (pKey128BitParam == nullptr) {
-        VAssertDoAssertion(u"UserManager::isSourceFileValid", __LINE__, "pKey128BitParam != NULL");
-        return {};
+bool UserManager::isFirstStart() const {
+    const AccountsDataCheck::Stored stored = AccountsDataCheck::read();
+    if (!stored.declared) {
+        VAssertDoAssertion(u"UserManager::initialise", __LINE__, "pDataCheck != NULL");
+        return false;
     }
-    return pKey128BitParam->getBytes();
-}
-
-std::int32_t UserManager::getStoredHashType() const {
-    const auto* pParam = dynamic_cast<const BaseIntegerParam*>(
-        AppModelServices::getAppSettingsManager().getParam(VParamKey{settingsGroupId, userHashTypeId}));
-    return pParam != nullptr ? pParam->getValueAsLong() : static_cast<std::int32_t>(UserAccountsFile::HashType::LegacySha256);
+    // A missing file was removed, not never written, when its check exists, when the sealed
+    // form is on record, or when its key exists (unless a first save stopped before its
+    // file was in place).
+    return stored.current.empty() && stored.currentType == UserAccountsFile::HashType::LegacySha256 &&
+           (!stored.next.empty() || !SecretKeyFile(getKeyFilePath()).exists());
 }
 
 bool UserManager::isSourceFileValid(const InternationalString& fileName) {
     bool valid = true;
     if (m_hashCheckingEnabled) {
-        // Once this installation has a key file it writes only the sealed form: an older
-        // form appearing afterwards is a downgrade, whatever check accompanies it.
-        const bool keyInUse = SecretKeyFile(getKeyFilePath()).exists();
+        const AccountsDataCheck::Stored stored = AccountsDataCheck::read();
+        // Once the sealed form has been written it is the only form: an older one appearing
+        // afterwards is a downgrade, whatever check accompanies it. Where the key exists, an
+        // older form is trusted only while a save is putting the sealed form in place.
+        const bool olderFormAllowed = stored.currentType == UserAccountsFile::HashType::LegacySha256 &&
+                                      (!SecretKeyFile(getKeyFilePath()).exists() || !stored.next.empty());
         if (fileName == s_pOldFilename) {
             const auto value = UserAccountsFile::installationValue(installationId());
             const InternationalString path = getOldAccountsFilePath();
             ChecksummedFile file(path.c_str(), VParamKey{settingsGroupId, userDataId}, Key128Bit(value.data(), 16));
-            valid = !keyInUse && file.isMD5HashValidFor(m_sourceBytes);
+            valid = olderFormAllowed && file.isMD5HashValidFor(m_sourceBytes);
         } else {
             if (fileName != s_pFilename) {
                 VAssertDoAssertion(u"UserManager::isSourceFileValid", __LINE__, "filename == s_pFilename");
             }
-            const std::vector<std::uint8_t>& stored = m_sourceBytes;
-            std::vector<std::uint8_t> expected;
-            const bool sealed = AuthenticatedCipher::looksSealed(stored);
-            const auto hashType = static_cast<UserAccountsFile::HashType>(getStoredHashType());
-            if (sealed && hashType == UserAccountsFile::HashType::HmacSha256) {
-                if (m_sourceKey) {
-                    expected = UserAccountsFile::dataCheck(*m_sourceKey, stored);
+            AccountsDataCheck::Match match = AccountsDataCheck::Match::none;
+            if (!AuthenticatedCipher::looksSealed(m_sourceBytes)) {
+                if (olderFormAllowed) {
+                    const auto check = UserAccountsFile::legacyDataCheck(m_sourceBytes, installationId());
+                    match = AccountsDataCheck::match(stored, check, UserAccountsFile::HashType::LegacySha256);
                 }
-            } else if (!sealed && !keyInUse && hashType == UserAccountsFile::HashType::LegacySha256) {
-                expected = UserAccountsFile::legacyDataCheck(stored, installationId());
+            } else if (m_sourceKey) {
+                const std::vector<std::uint8_t> check = UserAccountsFile::dataCheck(*m_sourceKey, m_sourceBytes);
+                match = AccountsDataCheck::match(stored, check, UserAccountsFile::HashType::HmacSha256);
+                // The settings follow the file in place: the check of a file that a stopped
+                // save put there becomes the one stored, a check whose file never came goes.
+                bool settled = true;
+                if (match == AccountsDataCheck::Match::next) {
+                    settled = AccountsDataCheck::completeSwitch(check);
+                } else if (match == AccountsDataCheck::Match::current) {
+                    settled = AccountsDataCheck::forgetNext();
+                }
+                if (!settled) {
+                    logger()->logImmutable(VLogger::Warn, u"UserManager::isSourceFileValid", __LINE__,
+                                           u"Unable to save the account data check.");
+                }
             }
-            // A file of one form with the check of the other (a downgrade) never matches.
-            std::vector<std::uint8_t> check = getStoredDataCheck();
-            check.resize(32, 0);
-            valid = expected.size() == 32 && PasswordDigest::constantTimeEqual(expected.data(), check.data(), 32);
+            valid = match != AccountsDataCheck::Match::none;
         }
     }
     logger()->logVARGS(VLogger::Trace, u"UserManager::isSourceFileValid", __LINE__, u"Is account data file valid: %s",
                        valid ? u"True" : u"False");
     return valid;
-}
-
-void UserManager::persistHash(const std::vector<std::uint8_t>& check, std::int32_t hashType) {
-    AppSettingsManager& settings = AppModelServices::getAppSettingsManager();
-    auto* pKey128BitParam = dynamic_cast<Key128BitParam*>(settings.getEditableParam(VParamKey{settingsGroupId, userDataId}));
-    if (pKey128BitParam == nullptr) {
-        VAssertDoAssertion(u"UserManager::persistHash", __LINE__, "pKey128BitParam != NULL");
-    } else {
-        pKey128BitParam->setBytes(check.data(), static_cast<std::int32_t>(check.size()));
-    }
-    auto* pUserHashType = dynamic_cast<IntegerParam*>(settings.getEditableParam(VParamKey{settingsGroupId, userHashTypeId}));
-    if (pUserHashType == nullptr) {
-        VAssertDoAssertion(u"UserManager::persistHash", __LINE__, "pUserHashType != NULL");
-    } else {
-        pUserHashType->setValue(hashType, true);
-    }
-    SettingsSaver::saveSettingChanges();
 }
 
 // ---- saving ---------------------------------------------------------------------------
@@ -355,37 +340,68 @@ bool UserManager::save() {
                                u"The account file could not be read; it is not overwritten.");
         return false;
     }
-    bool saved = false;
     const InternationalString folder = getSettingsDir();
-    if (!folder.empty() && !std::filesystem::exists(folder.toUtf8())) {
+    if (!folder.empty() && !orv::posix::FileStatus::of(folder.toUtf8())) {
         SecretKeyFile::createPrivateFolder(folder);
     }
-    std::optional<SecretKeyFile::Key> key = SecretKeyFile(getKeyFilePath()).loadOrCreate();
-    if (key) {
-        const std::vector<std::uint8_t> sealed =
-            UserAccountsFile::seal(*key, UserAccountsFile::buildDocument(m_retryTime, getAccounts()));
-        const InternationalString path = getAccountsFilePath();
-        int error = 0;
-        // Owner-only from before its first byte, whatever the file it replaces allowed.
-        SafeFileWriter::Options ownerOnly;
-        ownerOnly.permissions = 0600;
-        saved = SafeFileWriter::saveFile(path, std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
-                                         ownerOnly, &error);
-        if (saved) {
-            persistHash(UserAccountsFile::dataCheck(*key, sealed),
-                        static_cast<std::int32_t>(UserAccountsFile::HashType::HmacSha256));
-            m_loadedOlderForm = false;
-            const InternationalString oldPath = getOldAccountsFilePath();
-            if (fileExists(oldPath)) {
-                orv::posix::removeFile(oldPath.toUtf8());
-            }
-        }
+    // A key that is not yet in a file is put there only after the new file's check is
+    // stored: a key file with neither a file nor a check beside it would look like a
+    // removed accounts file.
+    const SecretKeyFile keyFile(getKeyFilePath());
+    std::optional<SecretKeyFile::Key> newKey;
+    std::optional<SecretKeyFile::Key> key;
+    if (keyFile.exists()) {
+        key = keyFile.load();
+    } else {
+        newKey = SecretKeyFile::generate();
+        key = newKey;
     }
+    bool saved = false;
     if (key) {
+        const std::vector<std::uint8_t> sealed = UserAccountsFile::seal(
+            *key, UserAccountsFile::buildDocument(m_retryTime, getAccounts(), m_failedLogonNames));
+        saved = replaceAccountsFile(keyFile, newKey, sealed, UserAccountsFile::dataCheck(*key, sealed));
         SecretKeyFile::wipe(*key);
+    }
+    if (newKey) {
+        SecretKeyFile::wipe(*newKey);
     }
     logger()->logVARGS(VLogger::Trace, u"UserManager::save", __LINE__, u"Account Data is %s.",
                        saved ? u"Saved" : u"Not Saved");
+    return saved;
+}
+
+bool UserManager::replaceAccountsFile(const SecretKeyFile& keyFile, const std::optional<SecretKeyFile::Key>& newKey,
+                                      const std::vector<std::uint8_t>& sealed, const std::vector<std::uint8_t>& check) {
+    // From here on the file in place, old or new, always has its check stored.
+    if (!AccountsDataCheck::beginSwitch(check)) {
+        logger()->logImmutable(VLogger::Warn, u"UserManager::save", __LINE__,
+                               u"Unable to save the account data check.");
+        return false;
+    }
+    // A key that appeared meanwhile is another writer's: this file would not open under it.
+    if (newKey && keyFile.publish(*newKey) != SecretKeyFile::Publication::published) {
+        return false;
+    }
+    // Owner-only from before its first byte, whatever the file it replaces allowed.
+    SafeFileWriter::Options ownerOnly;
+    ownerOnly.permissions = 0600;
+    int error = 0;
+    if (!SafeFileWriter::saveFile(getAccountsFilePath(),
+                                  std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
+                                  ownerOnly, &error)) {
+        logger()->logVARGS(VLogger::Warn, u"UserManager::save", __LINE__,
+                           u"Unable to write the account file (errno %d).", error);
+        return false;
+    }
+    m_loadedOlderForm = false;
+    // The file in place has its check stored already; should this write fail, the old
+    // check stays beside it until the settings are written again.
+    bool saved = AccountsDataCheck::completeSwitch(check);
+    const InternationalString oldPath = getOldAccountsFilePath();
+    if (fileExists(oldPath) && !orv::posix::removeFile(oldPath.toUtf8())) {
+        saved = false;
+    }
     return saved;
 }
 
@@ -400,8 +416,18 @@ bool UserManager::retrieveRecoveryCode() {
     QuoteCodeEncryptor::setIssuingSecret(getRecoveryIssuingSecret());
     QuoteCodeEncryptor encryptor;
     encryptor.generateQuoteCode();
-    RecoveryAttemptLimiter limiter = m_recoverySleeper ? RecoveryAttemptLimiter(m_recoverySleeper) : RecoveryAttemptLimiter();
-    for (;;) {
+    // Wrong codes count across restarts: a new start brings a new quote code, not new tries.
+    RecoveryAttempts attempts(getRecoveryRecordPath(), m_recoverySleeper);
+    for (int codes = 0;; ++codes) {
+        if (codes == RecoveryAttemptLimiter::maximumAttempts || !attempts.waitForTurn()) {
+            logger()->logImmutable(VLogger::Warn, u"UserManager::retrieveRecoveryCode", __LINE__,
+                                   u"Too many wrong recovery codes.");
+            const std::int64_t minutes = (attempts.secondsToWait() + 59) / 60;
+            const InternationalString text =
+                formatString(loadStringFromResourceId(kLockedOutText), attempts.getFailures(), minutes);
+            DefaultClientServices::reportIssue(text.c_str(), ClientServices::Error, false);
+            return false;
+        }
         InternationalString code;
         if (!services.retrieveRecoveryCode(encryptor.getQuoteCode(), code)) {
             return false;
@@ -409,14 +435,14 @@ bool UserManager::retrieveRecoveryCode() {
         const bool accepted = encryptor.validateRecoveryCode(code);
         SecurityPassword::wipe(code);
         if (accepted) {
+            attempts.recordSuccess();
             DefaultClientServices::reportIssue(kRecoveredText, ClientServices::Information, false);
             return true;
         }
-        DefaultClientServices::reportIssue(kWrongRecoveryCodeText, ClientServices::Error, false);
-        if (!limiter.recordFailureAndWait()) {
-            logger()->logImmutable(VLogger::Warn, u"UserManager::retrieveRecoveryCode", __LINE__,
-                                   u"Too many wrong recovery codes.");
+        // Counted before the user hears of it, and the dialogue ends when it cannot be.
+        if (!attempts.recordFailure()) {
             return false;
         }
+        DefaultClientServices::reportIssue(kWrongRecoveryCodeText, ClientServices::Error, false);
     }
 }

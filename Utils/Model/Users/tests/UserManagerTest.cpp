@@ -2,6 +2,7 @@
 #include "Utils/Model/Users/UserManagerListener.h"
 #include "Utils/Model/Users/tests/UsersTestSupport.h"
 
+#include "Utils/Model/Base/WallClock.h"
 #include "Utils/Model/Checksums/MD5Calculator.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/InvalidFileFormatException.h"
@@ -218,7 +219,9 @@ TEST_F(UserManagerTest, RecoveryCodesFollowTheIssuingSecretSetting) {
     startUsers();
     settings->setStringSetting(VParamKey{UserManager::settingsGroupId, UserManager::recoverySecretId},
                                u"Distributor-2027");
+    std::int64_t when = WallClock::nowUtcSeconds();
     for (const char* secret : {QuoteCodeEncryptor::defaultIssuingSecret, "Distributor-2027"}) {
+        const ScopedWallClock later(when += 3600);  // wrong codes of the round before make the next wait
         restart();
         setStoredCheck(std::vector<std::uint8_t>(32, 7), 2);
         issuer.secret = secret;
@@ -298,7 +301,9 @@ TEST_F(UserManagerTest, OlderPlainFileIsReadOnceAndReplaced) {
     EXPECT_TRUE(std::filesystem::exists(path("UserAccounts.xml")));
 
     placeOlderFile();
-    std::filesystem::remove(path("UserAccounts.key"));  // an installation the older version wrote
+    // An installation the older version wrote: no key, and the older kind of check.
+    std::filesystem::remove(path("UserAccounts.key"));
+    settings->setIntegerSetting(VParamKey{UserManager::settingsGroupId, UserManager::userHashTypeId}, 1);
     client.recoveryRequests = 0;
     UserManager& users = startUsers();
     EXPECT_EQ(client.recoveryRequests, 0);
