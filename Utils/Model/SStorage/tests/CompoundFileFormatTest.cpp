@@ -1,4 +1,5 @@
 #include "Utils/Model/SStorage/tests/CfbFixture.h"
+#include "Utils/Model/SStorage/tests/OlefileListing.h"
 
 #include "Utils/Model/SStorage/CfbEntry.h"
 #include "Utils/Model/SStorage/CfbReader.h"
@@ -25,33 +26,7 @@ std::vector<std::uint8_t> pattern(std::size_t n, std::uint8_t seed) {
     return bytes;
 }
 
-// Runs the independent reader (python3-olefile from Debian) over a file and gives one
-// line per stream: its path, its size and a checksum of its bytes.
-std::string listWithOlefile(const std::filesystem::path& file) {
-    const std::filesystem::path script = file.parent_path() / "list.py";
-    orv::test::writeFileBytes(script,
-                              "import sys, zlib, olefile\n"
-                              "ole = olefile.OleFileIO(sys.argv[1])\n"
-                              "for path in sorted(ole.listdir(streams=True, storages=True)):\n"
-                              "    name = '/'.join(path)\n"
-                              "    if ole.get_type(path) == olefile.STGTY_STREAM:\n"
-                              "        data = ole.openstream(path).read()\n"
-                              "        print(name, len(data), zlib.crc32(data))\n"
-                              "    else:\n"
-                              "        print(name, 'storage')\n");
-    const std::string command = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return "cannot run python3";
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) {
-        output += buffer;
-    }
-    ::pclose(pipe);
-    return output;
-}
+using orv::test::listWithOlefile;
 
 std::uint32_t crc32Of(const std::vector<std::uint8_t>& bytes) {
     // The checksum python's zlib.crc32 gives, written out so the test needs no zlib call.
