@@ -152,7 +152,7 @@ std::vector<RegistryNamedValue> RegistryHive::values(std::u16string_view keyPath
 bool RegistryHive::writeValue(std::u16string_view keyPath, std::u16string_view name,
                               const RegistryValue& value) {
     const InternationalString path = normaliseKeyPath(keyPath);
-    if (path.size() > kMaxKeyPathUnits || name.size() > kMaxValueNameUnits ||
+    if (!isStorableKeyPath(path) || name.size() > kMaxValueNameUnits ||
         value.data.size() > kMaxValueDataBytes) {
         return false;
     }
@@ -165,7 +165,7 @@ bool RegistryHive::writeValue(std::u16string_view keyPath, std::u16string_view n
 
 bool RegistryHive::createKey(std::u16string_view keyPath) {
     const InternationalString path = normaliseKeyPath(keyPath);
-    if (path.size() > kMaxKeyPathUnits) {
+    if (!isStorableKeyPath(path)) {
         return false;
     }
     if (keyExists(path)) {
