@@ -36,7 +36,7 @@ constexpr std::uint32_t kPrivateFilePermissions = 0600;
 
 // The folder of a file with secrets is made, or kept, so that no one else may add, replace
 // or remove files in it; where that cannot be done the file is still written, owner-only.
-void closeFolderToOthers(const InternationalString& folder) {
+void keepFolderClosedToOthers(const InternationalString& folder) {
     if (!orv::posix::makeFolderClosedToOthers(folder.toUtf8())) {
         settingsLogger()->logVARGS(VLogger::Warn, u"AppSettingsXMLProvider::serializeSettings", __LINE__,
                                    u"The settings folder %s is writable by other users.", folder);
@@ -399,7 +399,7 @@ bool AppSettingsXMLProvider::serializeSettings(const ScopeMap& scopes, const App
                 m_privateFiles.insert(path);
             }
             if (m_privateFiles.count(path) != 0) {
-                closeFolderToOthers(folder);
+                keepFolderClosedToOthers(folder);
             } else {
                 FileMethods::ensureDirectoryExists(folder.c_str());
             }

@@ -116,6 +116,26 @@ public:
     }
     AppSettingsTree& tree() { return *m_tree; }
 
+    // Every file with secrets, and every file on its way to becoming one, is its owner's
+    // alone at each step of a save: the accounts, their key and record, and their settings.
+    void expectSecretsPrivate() const {
+        for (const fs::path& folder : {m_root, m_root / "Common"}) {
+            if (!fs::is_directory(folder)) {
+                continue;
+            }
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                const bool secret = name.find("UserAccounts.") != std::string::npos ||
+                                    name.find("pcSpecificSettings.config") != std::string::npos;
+                if (secret && entry.is_regular_file()) {
+                    EXPECT_EQ(fs::status(entry.path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                              fs::perms::none)
+                        << name;
+                }
+            }
+        }
+    }
+
     // Builds the folder as it is before the save, once; each run starts from a copy.
     void prepareTemplate() {
         useFolder(m_template.path());
@@ -255,6 +275,7 @@ TEST_P(AccountSaveTest, EachFileCallOfASaveFailingInTurnLeavesAccountsThatLoadAn
         {
             int calls = 0;
             const orv::posix::ScopedFileCallInterceptor refuse([&](FileCall call, const std::string& path) {
+                expectSecretsPrivate();
                 if (++calls != failing) {
                     return 0;
                 }
