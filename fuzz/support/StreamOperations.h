@@ -30,7 +30,7 @@ enum Operation : std::uint8_t {
     readWStringData,
     readVersion,
     readDate,
-    // Reads of several values: the values before the one that fails stay read.
+    // Reads of several values, each one read.
     readWireTime,
     readWireVersion,
     readWireAddress,

@@ -41,13 +41,6 @@ public:
     }
 };
 
-// The reads of the wire structures and the value types stop at the value that fails and
-// keep the ones read before it (RecvStream::readAllOrNothing would make them one read), so
-// the rule is checked for the others.
-bool consumesNothingOnFailure(Operation op) {
-    return op < readWireTime || op > readTime;
-}
-
 class Session {
 public:
     Session(RecvStream& in, std::span<const std::uint8_t> later) : m_in(in), m_later(later) {}
@@ -61,7 +54,7 @@ public:
             try {
                 apply(op, ops);
             } catch (const RecvStreamException&) {
-                require(!consumesNothingOnFailure(op) || m_in.getSize() == sizeBefore,
+                require(m_in.getSize() == sizeBefore,
                         "a failed read consumed bytes");
             }
         }

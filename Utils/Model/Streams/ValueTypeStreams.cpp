@@ -27,7 +27,8 @@ SendStream& operator<<(SendStream& stream, const TypeVer& typeVer) {
 RecvStream& operator>>(RecvStream& stream, TypeVer& typeVer) {
     std::uint16_t id = 0;
     VersionType version;
-    stream >> id >> version;
+    // One read: a version that has not arrived leaves the id unread too.
+    stream.readAllOrNothing([&] { stream >> id >> version; });
     typeVer = TypeVer(id, version);
     return stream;
 }
@@ -40,7 +41,8 @@ SendStream& operator<<(SendStream& stream, const TimeType& time) {
 RecvStream& operator>>(RecvStream& stream, TimeType& time) {
     std::uint32_t lowSeconds = 0;
     std::uint8_t lowOffset = 0;
-    stream >> lowSeconds >> lowOffset;
+    // One read: an offset that has not arrived leaves the seconds unread too.
+    stream.readAllOrNothing([&] { stream >> lowSeconds >> lowOffset; });
     // Only the bits the wire carries are replaced; the rest of the stamp stays.
     const auto seconds = static_cast<std::uint64_t>(time.getSeconds());
     time = static_cast<std::int64_t>((seconds & 0xFFFFFFFF00000000ULL) | lowSeconds);
