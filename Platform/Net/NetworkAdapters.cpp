@@ -53,6 +53,13 @@ bool requestAddressDump(int socket) {
 
 // One new-address message: its lifetime state, the 32-bit IFA_FLAGS attribute taking
 // precedence over the message's 8-bit flags field, which cannot hold the newer flags.
+// The test of NLMSG_OK, without its comparison of the signed remaining length with the
+// unsigned length field (which clang reports).
+bool holdsMessage(const nlmsghdr* header, int remaining) {
+    return remaining >= static_cast<int>(sizeof(nlmsghdr)) && header->nlmsg_len >= sizeof(nlmsghdr) &&
+           header->nlmsg_len <= static_cast<unsigned int>(remaining);
+}
+
 std::optional<AddressLifetime> readAddressMessage(const nlmsghdr* header) {
     if (header->nlmsg_len < NLMSG_LENGTH(sizeof(ifaddrmsg))) {
         return std::nullopt;
@@ -125,7 +132,7 @@ std::vector<AddressLifetime> readAddressLifetimes() {
         }
         int remaining = static_cast<int>(received);
         for (const auto* header = reinterpret_cast<const nlmsghdr*>(buffer.data());
-             NLMSG_OK(header, remaining); header = NLMSG_NEXT(header, remaining)) {
+             holdsMessage(header, remaining); header = NLMSG_NEXT(header, remaining)) {
             if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
                 return lifetimes;
             }
