@@ -19,6 +19,7 @@
 #include "Utils/Model/Security/AuthenticatedCipher.h"
 #include "Utils/Model/Security/ChecksummedFile.h"
 #include "Utils/Model/Security/ComputerKey.h"
+#include "Utils/Model/Security/PasswordDigest.h"
 #include "Utils/Model/Security/RecoveryAttempts.h"
 #include "Utils/Model/Security/SecretKeyFile.h"
 #include "Utils/Model/Security/SecurityPassword.h"
@@ -413,7 +414,9 @@ bool UserManager::retrieveRecoveryCode() {
     }
     ClientServices& services = m_recoveryClientServices ? m_recoveryClientServices()
                                                         : DefaultUserSession::getReference().getClientServices();
-    QuoteCodeEncryptor::setIssuingSecret(getRecoveryIssuingSecret());
+    std::string issuingSecret = getRecoveryIssuingSecret();
+    QuoteCodeEncryptor::setIssuingSecret(issuingSecret);
+    PasswordDigest::wipe(issuingSecret.data(), issuingSecret.size());
     QuoteCodeEncryptor encryptor;
     encryptor.generateQuoteCode();
     // Wrong codes count across restarts: a new start brings a new quote code, not new tries.
