@@ -1,4 +1,5 @@
 #include "Utils/Model/Users/UserAccountsFile.h"
+#include "Utils/Model/Users/UserManagerLog.h"
 
 #include "Utils/Model/VParam/Objects/ParamObjectXMLDeserializer.h"
 #include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
@@ -21,11 +22,6 @@
 #include <sstream>
 
 namespace {
-
-const std::shared_ptr<VLogger>& logger() {
-    static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
-    return instance;
-}
 
 const VersionType& fileVersion() {
     static const VersionType version(1, 0, 0);
@@ -146,7 +142,7 @@ UserAccountsFile::Contents UserAccountsFile::parseDocument(const Bytes& document
 UserAccountsFile::Bytes UserAccountsFile::seal(const SecretKeyFile::Key& key, const Bytes& document) {
     auto sealed = AuthenticatedCipher::seal(key, document);
     if (!sealed) {
-        logger()->logImmutable(VLogger::Error, u"UserManager::save", __LINE__, u"Encryption failed");
+        userManagerLogger()->logImmutable(VLogger::Error, u"UserManager::save", __LINE__, u"Encryption failed");
         throwInvalidFormat(__LINE__);
     }
     return *sealed;
@@ -157,20 +153,20 @@ UserAccountsFile::Bytes UserAccountsFile::open(const Bytes& stored, const std::o
     if (AuthenticatedCipher::looksSealed(stored)) {
         std::optional<Bytes> plain = key ? AuthenticatedCipher::open(*key, stored) : std::nullopt;
         if (!plain) {
-            logger()->logImmutable(VLogger::Error, u"UserManager::load", __LINE__, u"Encryption failed");
+            userManagerLogger()->logImmutable(VLogger::Error, u"UserManager::load", __LINE__, u"Encryption failed");
             throwInvalidFormat(__LINE__);
         }
         return *plain;
     }
     if (stored.empty() || stored.size() % 16 != 0) {
-        logger()->logImmutable(VLogger::Error, u"UserManager::load", __LINE__, u"Encryption failed");
+        userManagerLogger()->logImmutable(VLogger::Error, u"UserManager::load", __LINE__, u"Encryption failed");
         throwInvalidFormat(__LINE__);
     }
     Bytes plain;
     try {
         plain = AESCalculator::decryptAll(legacyFileKey(computerKey), stored);
     } catch (...) {
-        logger()->logImmutable(VLogger::Error, u"UserManager::load", __LINE__, u"Encryption failed");
+        userManagerLogger()->logImmutable(VLogger::Error, u"UserManager::load", __LINE__, u"Encryption failed");
         throwInvalidFormat(__LINE__);
     }
     plain.erase(std::find(plain.begin(), plain.end(), 0), plain.end());

@@ -1,4 +1,5 @@
 #include "Utils/Model/Users/UserManager.h"
+#include "Utils/Model/Users/UserManagerLog.h"
 
 #include "Utils/Model/Users/UserManagerListener.h"
 #include "Utils/Model/Services/AppSettingsManager.h"
@@ -21,15 +22,6 @@
 
 namespace {
 
-const std::shared_ptr<VLogger>& logger() {
-    static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
-    return instance;
-}
-
-constexpr int kDesignerNameText = 1116;
-constexpr int kNooneNameText = 1131;
-constexpr int kDesignerDetailsText = 1126;
-constexpr int kNooneDetailsText = 1132;
 constexpr int kAdministratorText = 33534;
 constexpr int kUserText = 33533;
 constexpr std::uint32_t kUnableToSaveText = 1127;
@@ -114,7 +106,7 @@ bool UserManager::addNewUser(std::unique_ptr<UserAccount> account) {
     // Accounts added from outside are ordinary ones: they may neither replace a built-in
     // account nor be one; the number they carry means nothing here.
     if (isSystemDefinedAccount(*account) || isReservedName(id)) {
-        logger()->logVARGS(VLogger::Warn, u"UserManager::addNewUser", __LINE__, u"User ID: %s already exists.", id);
+        userManagerLogger()->logVARGS(VLogger::Warn, u"UserManager::addNewUser", __LINE__, u"User ID: %s already exists.", id);
         return false;
     }
     addUserAs(std::move(account), takeOrdinaryUniqueId());
@@ -133,13 +125,13 @@ bool UserManager::deleteUser(const InternationalString& id) {
         std::find_if(m_accounts.begin(), m_accounts.end(), [&](const auto& account) { return *account == id.c_str(); });
     if (it == m_accounts.end()) {
         VAssertDoAssertion(u"UserManager::deleteUser", __LINE__, "pAccount != NULL");
-        logger()->logImmutable(VLogger::Warn, u"UserManager::deleteUser", __LINE__, u"User doesn't exist.");
+        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::deleteUser", __LINE__, u"User doesn't exist.");
         return false;
     }
     // Without the no-one account nobody could be logged off, and without the designer
     // nobody could reach its level: the built-in accounts stay.
     if (isSystemDefinedAccount(**it)) {
-        logger()->logVARGS(VLogger::Warn, u"UserManager::deleteUser", __LINE__,
+        userManagerLogger()->logVARGS(VLogger::Warn, u"UserManager::deleteUser", __LINE__,
                            u"User ID: %s is built in and cannot be deleted.", id);
         return false;
     }
@@ -152,7 +144,7 @@ void UserManager::deleteAccount(std::vector<std::unique_ptr<UserAccount>>::itera
     m_accounts.erase(it);
     save();
     notifyListeners([&](UserManagerListener& l) { l.userDeleted(id.c_str()); });
-    logger()->logVARGS(VLogger::Info, u"UserManager::deleteUser", __LINE__, u"Deleted user ID: %s", id);
+    userManagerLogger()->logVARGS(VLogger::Info, u"UserManager::deleteUser", __LINE__, u"Deleted user ID: %s", id);
 }
 
 void UserManager::updateUserAccountPassword(UserAccount& account, InternationalString& password) {
@@ -181,7 +173,7 @@ void UserManager::replacePasswordDigest(UserAccount& account, const Internationa
 UserAccount* UserManager::getUser(const InternationalString& id) {
     UserAccount* account = findUser(id);
     if (account == nullptr) {
-        logger()->logVARGS(VLogger::Info, u"UserManager::getUser", __LINE__, u"Unable to find user ID: %s", id);
+        userManagerLogger()->logVARGS(VLogger::Info, u"UserManager::getUser", __LINE__, u"Unable to find user ID: %s", id);
     }
     return account;
 }
@@ -214,16 +206,16 @@ UserAccount* UserManager::getDesignerAccount() const { return findUserByUniqueId
 
 InternationalString UserManager::getNullAccountId() const {
     requireInitialised(u"UserManager::getNullAccountId", __LINE__);
-    return loadStringFromResourceId(kNooneNameText);
+    return loadStringFromResourceId(BuiltInAccountTexts::nooneName);
 }
 
 InternationalString UserManager::getDesignerAccountId() const {
     requireInitialised(u"UserManager::getDesignerAccountId", __LINE__);
-    return loadStringFromResourceId(kDesignerNameText);
+    return loadStringFromResourceId(BuiltInAccountTexts::designerName);
 }
 
 bool UserManager::isSystemDefinedAccount(const InternationalString& id) const {
-    return id == loadStringFromResourceId(kDesignerNameText) || id == loadStringFromResourceId(kNooneNameText);
+    return id == loadStringFromResourceId(BuiltInAccountTexts::designerName) || id == loadStringFromResourceId(BuiltInAccountTexts::nooneName);
 }
 
 void UserManager::setNextLogonTime(std::int64_t utcSeconds) {
@@ -348,7 +340,7 @@ bool UserManager::createStandardUserAccount(int textNumber, int level) {
     account->setAccessLevel(level);
     account->setPredefinedPINsLevel(level);
     addUser(std::move(account));
-    logger()->logVARGS(VLogger::Info, u"UserManager::createStandardUserAccount", __LINE__,
+    userManagerLogger()->logVARGS(VLogger::Info, u"UserManager::createStandardUserAccount", __LINE__,
                        u"Create Standard User Account - Name ID: %d AccessLevel: %d", textNumber, level);
     return true;
 }
@@ -360,7 +352,7 @@ bool UserManager::createDefaultAccounts() {
     createNullAccount();
     if (!save()) {
         DefaultClientServices::reportIssue(kUnableToSaveText, ClientServices::Error, false);
-        logger()->logImmutable(VLogger::Warn, u"UserManager::createDefaultAccounts", __LINE__,
+        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::createDefaultAccounts", __LINE__,
                                u"Unable to save account file.");
         return false;
     }
@@ -385,11 +377,11 @@ bool UserManager::applyBuiltInTexts(UserAccount& account, int nameText, int deta
 }
 
 bool UserManager::updateDesignAccount(UserAccount& account) {
-    return applyBuiltInTexts(account, kDesignerNameText, kDesignerDetailsText);
+    return applyBuiltInTexts(account, BuiltInAccountTexts::designerName, BuiltInAccountTexts::designerDetails);
 }
 
 bool UserManager::updateNullAccount(UserAccount& account) {
-    return applyBuiltInTexts(account, kNooneNameText, kNooneDetailsText);
+    return applyBuiltInTexts(account, BuiltInAccountTexts::nooneName, BuiltInAccountTexts::nooneDetails);
 }
 
 void UserManager::removeAnyConflicts(const UserAccount& keep) {

@@ -2,6 +2,7 @@
 // loading and updating. The manager knows each account by the number it gave it, never by
 // what the account's own parameters say, since those can be edited in place.
 #include "Utils/Model/Users/UserManager.h"
+#include "Utils/Model/Users/UserManagerLog.h"
 
 #include "Utils/Model/Users/UserManagerListener.h"
 #include "Utils/Model/Base/VAssert.h"
@@ -13,14 +14,6 @@
 #include <limits>
 
 namespace {
-
-const std::shared_ptr<VLogger>& logger() {
-    static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
-    return instance;
-}
-
-constexpr int kDesignerNameText = 1116;
-constexpr int kNooneNameText = 1131;
 
 bool isBuiltInUniqueId(int uniqueId) {
     return uniqueId == UserAccount::DesignerUniqueId || uniqueId == UserAccount::NooneUniqueId;
@@ -87,7 +80,7 @@ int UserManager::uniqueIdForClaim(int claimed) {
 void UserManager::addUser(std::unique_ptr<UserAccount> account) {
     if (account == nullptr) {
         VAssertDoAssertion(u"UserManager::addUser", __LINE__, "pAccount != NULL");
-        logger()->logImmutable(VLogger::Warn, u"UserManager::addUser", __LINE__, u"Invalid User Account.");
+        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::addUser", __LINE__, u"Invalid User Account.");
         return;
     }
     const int uniqueId = uniqueIdForClaim(account->getUniqueId());
@@ -100,7 +93,7 @@ void UserManager::addUserAs(std::unique_ptr<UserAccount> account, int uniqueId) 
                                        [&](const auto& other) { return *other == id.c_str(); });
     if (existing != m_accounts.end()) {
         VAssertDoAssertion(u"UserManager::addUser", __LINE__, "getUser(id) == NULL");
-        logger()->logVARGS(VLogger::Warn, u"UserManager::addUser", __LINE__, u"User ID: %s already exists.", id);
+        userManagerLogger()->logVARGS(VLogger::Warn, u"UserManager::addUser", __LINE__, u"User ID: %s already exists.", id);
         // The later of two ordinary accounts of one name wins; a built-in account never
         // gives way to an ordinary one (it would be gone at the next start), nor to the other
         // built-in account (whose name follows the language texts again).
@@ -162,8 +155,8 @@ bool UserManager::isReservedName(const InternationalString& name) const {
             return true;
         }
     }
-    return UserAccount::namesMatch(name, loadStringFromResourceId(kDesignerNameText)) ||
-           UserAccount::namesMatch(name, loadStringFromResourceId(kNooneNameText));
+    return UserAccount::namesMatch(name, loadStringFromResourceId(BuiltInAccountTexts::designerName)) ||
+           UserAccount::namesMatch(name, loadStringFromResourceId(BuiltInAccountTexts::nooneName));
 }
 
 bool UserManager::isNameTaken(const InternationalString& name, const UserAccount& renamed) const {
@@ -182,7 +175,7 @@ bool UserManager::acceptName(UserAccount& account, HeldIdentity& identity) {
         return true;
     }
     if (isNameTaken(name, account)) {
-        logger()->logVARGS(VLogger::Warn, u"UserManager::updateUserAccount", __LINE__,
+        userManagerLogger()->logVARGS(VLogger::Warn, u"UserManager::updateUserAccount", __LINE__,
                            u"User ID: %s is taken; the account keeps its name.", name);
         account.setParameter(UserAccount::UserId, identity.name);
         return false;
@@ -196,7 +189,7 @@ bool UserManager::acceptName(UserAccount& account, HeldIdentity& identity) {
 bool UserManager::updateUserAccount(const InternationalString& /*id*/, UserAccount& account) {
     const auto held = m_identities.find(&account);
     if (held == m_identities.end()) {
-        logger()->logImmutable(VLogger::Warn, u"UserManager::updateUserAccount", __LINE__,
+        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::updateUserAccount", __LINE__,
                                u"Only an account of the user manager can be updated.");
         return false;
     }

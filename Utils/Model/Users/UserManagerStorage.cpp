@@ -1,5 +1,6 @@
 // Start-up, loading, saving, data check and recovery of the user-accounts file.
 #include "Platform/Posix/FileOpen.h"
+#include "Utils/Model/Users/UserManagerLog.h"
 #include "Platform/Posix/FileStatus.h"
 #include "Platform/Posix/FileSystem.h"
 #include "Platform/Posix/ReadAll.h"
@@ -32,11 +33,6 @@
 #include <optional>
 
 namespace {
-
-const std::shared_ptr<VLogger>& logger() {
-    static const std::shared_ptr<VLogger> instance = VLogger::getLogger(u"UserManager");
-    return instance;
-}
 
 constexpr const char16_t* s_pFilename = u"UserAccounts.dat";
 constexpr const char16_t* s_pOldFilename = u"UserAccounts.xml";
@@ -187,7 +183,7 @@ void UserManager::initialise() {
                 if (changed || *source == s_pOldFilename || m_loadedOlderForm) {
                     if (!save()) {
                         DefaultClientServices::reportIssue(kUnableToSaveText, ClientServices::Error, false);
-                        logger()->logImmutable(VLogger::Warn, u"UserManager::initialise", __LINE__,
+                        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::initialise", __LINE__,
                                                u"Unable to save account file!");
                     }
                 }
@@ -315,14 +311,14 @@ bool UserManager::isSourceFileValid(const InternationalString& fileName) {
                     settled = AccountsDataCheck::forgetNext();
                 }
                 if (!settled) {
-                    logger()->logImmutable(VLogger::Warn, u"UserManager::isSourceFileValid", __LINE__,
+                    userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::isSourceFileValid", __LINE__,
                                            u"Unable to save the account data check.");
                 }
             }
             valid = match != AccountsDataCheck::Match::none;
         }
     }
-    logger()->logVARGS(VLogger::Trace, u"UserManager::isSourceFileValid", __LINE__, u"Is account data file valid: %s",
+    userManagerLogger()->logVARGS(VLogger::Trace, u"UserManager::isSourceFileValid", __LINE__, u"Is account data file valid: %s",
                        valid ? u"True" : u"False");
     return valid;
 }
@@ -337,7 +333,7 @@ bool UserManager::save() {
         return true;
     }
     if (m_savingBlocked) {
-        logger()->logImmutable(VLogger::Warn, u"UserManager::save", __LINE__,
+        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::save", __LINE__,
                                u"The account file could not be read; it is not overwritten.");
         return false;
     }
@@ -367,7 +363,7 @@ bool UserManager::save() {
     if (newKey) {
         SecretKeyFile::wipe(*newKey);
     }
-    logger()->logVARGS(VLogger::Trace, u"UserManager::save", __LINE__, u"Account Data is %s.",
+    userManagerLogger()->logVARGS(VLogger::Trace, u"UserManager::save", __LINE__, u"Account Data is %s.",
                        saved ? u"Saved" : u"Not Saved");
     return saved;
 }
@@ -376,7 +372,7 @@ bool UserManager::replaceAccountsFile(const SecretKeyFile& keyFile, const std::o
                                       const std::vector<std::uint8_t>& sealed, const std::vector<std::uint8_t>& check) {
     // From here on the file in place, old or new, always has its check stored.
     if (!AccountsDataCheck::beginSwitch(check)) {
-        logger()->logImmutable(VLogger::Warn, u"UserManager::save", __LINE__,
+        userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::save", __LINE__,
                                u"Unable to save the account data check.");
         return false;
     }
@@ -391,7 +387,7 @@ bool UserManager::replaceAccountsFile(const SecretKeyFile& keyFile, const std::o
     if (!SafeFileWriter::saveFile(getAccountsFilePath(),
                                   std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
                                   ownerOnly, &error)) {
-        logger()->logVARGS(VLogger::Warn, u"UserManager::save", __LINE__,
+        userManagerLogger()->logVARGS(VLogger::Warn, u"UserManager::save", __LINE__,
                            u"Unable to write the account file (errno %d).", error);
         return false;
     }
@@ -423,7 +419,7 @@ bool UserManager::retrieveRecoveryCode() {
     RecoveryAttempts attempts(getRecoveryRecordPath(), m_recoverySleeper);
     for (int codes = 0;; ++codes) {
         if (codes == RecoveryAttemptLimiter::maximumAttempts || !attempts.waitForTurn()) {
-            logger()->logImmutable(VLogger::Warn, u"UserManager::retrieveRecoveryCode", __LINE__,
+            userManagerLogger()->logImmutable(VLogger::Warn, u"UserManager::retrieveRecoveryCode", __LINE__,
                                    u"Too many wrong recovery codes.");
             const std::int64_t minutes = (attempts.secondsToWait() + 59) / 60;
             const InternationalString text =

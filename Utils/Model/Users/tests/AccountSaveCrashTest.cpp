@@ -40,15 +40,6 @@ constexpr const char16_t* kOldPassword = u"Old-Password1";
 constexpr const char16_t* kNewPassword = u"New-Password2";
 constexpr const char16_t* kLegacyPassword = u"Bob-password1";
 
-class IdleTimerService : public RelativeTimerService {
-public:
-    int start(TimerListener&, std::int64_t) override { return ++m_lastId; }
-    void stop(int) override {}
-
-private:
-    int m_lastId = 0;
-};
-
 class AccountSaveTest;
 
 // One kind of save: how the folder looks before it, the save itself, and what the next

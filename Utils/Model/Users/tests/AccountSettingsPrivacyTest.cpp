@@ -18,15 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class IdleTimerService : public RelativeTimerService {
-public:
-    int start(TimerListener&, std::int64_t) override { return ++m_lastId; }
-    void stop(int) override {}
-
-private:
-    int m_lastId = 0;
-};
-
 std::uint32_t modeOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;

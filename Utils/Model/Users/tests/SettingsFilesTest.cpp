@@ -14,15 +14,6 @@
 
 namespace {
 
-class IdleTimerService : public RelativeTimerService {
-public:
-    int start(TimerListener&, std::int64_t) override { return ++m_lastId; }
-    void stop(int) override {}
-
-private:
-    int m_lastId = 0;
-};
-
 class SettingsFilesTest : public ::testing::Test, public UsersFixture {
 protected:
     std::shared_ptr<AppSettingsTree> makeTree() {

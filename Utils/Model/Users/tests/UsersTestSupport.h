@@ -113,6 +113,16 @@ private:
     int& m_started;
 };
 
+// A settings save timer that never runs by itself: settings are written when a test asks.
+class IdleTimerService : public RelativeTimerService {
+public:
+    int start(TimerListener& /*listener*/, std::int64_t /*milliseconds*/) override { return ++m_lastId; }
+    void stop(int /*timerId*/) override {}
+
+private:
+    int m_lastId = 0;
+};
+
 // A fresh settings tree, folder, computer key and client services per test; the user and
 // session managers are destroyed at the end.
 class UsersFixture {
