@@ -1,5 +1,6 @@
 #include "Platform/Posix/AtomicFile.h"
 
+#include "Platform/Posix/AtomicFileTemporary.h"
 #include "Platform/Posix/FdIo.h"
 #include "Platform/Posix/FileCallInterceptor.h"
 #include "Platform/Posix/FileStatus.h"
@@ -7,7 +8,6 @@
 #include "Platform/Posix/ReadAll.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,21 +40,6 @@ std::uint32_t readProcessUmask() {
     return digits > 0 ? (mask & 0777) : kFallbackUmask;
 }
 
-// The permissions of the file that a save replaces (followed through a symbolic link, as
-// the save replaces the link); a new name gets the default.
-std::uint32_t permissionsReplacing(const std::string& target) {
-    const std::optional<FileStatus> existing = FileStatus::of(target);
-    return existing ? existing->permissions() : defaultFilePermissions();
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 std::uint32_t processUmask() {
@@ -70,26 +55,59 @@ AtomicFile::AtomicFile(std::string target, const Options& options)
         m_error = ENOENT;
         return;
     }
-    const std::size_t slash = m_target.find_last_of('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    if (nameStart == m_target.size()) {
+    const FolderAndName parts = splitFolderAndName(m_target);
+    if (parts.name.empty()) {
         m_error = EISDIR;  // "folder/" names no file
         return;
     }
-    const std::uint32_t permissions = options.permissions ? *options.permissions : permissionsReplacing(m_target);
-    std::string pattern = m_target.substr(0, nameStart) + "." + m_target.substr(nameStart) + ".XXXXXX";
+    m_folder = FolderHandle::open(parts.folder);
+    if (!m_folder.isOpen()) {
+        m_error = errno;
+        return;
+    }
+    open(parts.name, options);
+}
+
+AtomicFile::AtomicFile(const FolderHandle& folder, const std::string& name, const Options& options)
+    : m_target(folder.pathOf(name)), m_folder(folder.duplicate()), m_publish(options.publish) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+        m_error = EINVAL;  // a name in the folder, not a path
+        return;
+    }
+    if (!m_folder.isOpen()) {
+        m_error = folder.isOpen() ? errno : EBADF;
+        return;
+    }
+    open(name, options);
+}
+
+void AtomicFile::open(const std::string& name, const Options& options) {
+    m_name = name;
+    // A replaced file keeps its permissions (those of what a link at the name leads to, as
+    // the save replaces the link); a new name gets the default.
+    std::uint32_t permissions = defaultFilePermissions();
+    if (options.permissions) {
+        permissions = *options.permissions;
+    } else if (const std::optional<FileStatus> existing = m_folder.statusOf(m_name, Links::follow)) {
+        permissions = existing->permissions();
+    }
+    static_cast<void>(removeStaleTemporaries(m_folder, m_name));
     if (const int refused = interceptFileCall(FileCall::createTemporary, m_target)) {
         m_error = refused;
         return;
     }
-    // mkostemp makes the file 0600 whatever the umask: no one else can open it before
-    // its permissions are set, and those are set before its first byte.
-    m_fd = FileDescriptor(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!m_fd.valid()) {
+    AtomicFileTemporary temporary = createAtomicFileTemporary(m_folder, m_name);
+    if (!temporary.fd.valid()) {
         m_error = errno;
         return;
     }
-    m_tempPath = std::move(pattern);
+    m_fd = std::move(temporary.fd);
+    m_tempName = std::move(temporary.name);
+    m_liveMark = FileDescriptor(::fcntl(m_fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (!m_liveMark.valid()) {
+        fail(errno);
+        return;
+    }
     // Where the file system keeps no permissions (FAT, say) this may fail: the file then
     // stays owner-only, which is never wider than asked, and the save goes on.
     static_cast<void>(changePermissionsOf(m_fd.get(), permissions));
@@ -135,7 +153,8 @@ bool AtomicFile::commit() {
         if (!syncFile()) {
             fail(errno);
         }
-        // Closed in any case; a failed close (a late write error) fails the save.
+        // Closed in any case; a failed close (a late write error) fails the save. The lock
+        // stays with m_liveMark until the file has its new name.
         const int closeRefused = interceptFileCall(FileCall::closeFile, m_target);
         if (!m_fd.close() || closeRefused != 0) {
             fail(closeRefused != 0 ? closeRefused : errno);
@@ -150,6 +169,7 @@ bool AtomicFile::commit() {
         discard();
         return false;
     }
+    static_cast<void>(m_liveMark.close());
     return true;
 }
 
@@ -165,6 +185,7 @@ FileDescriptor AtomicFile::commitAndKeepOpen() {
         discard();
         return FileDescriptor();
     }
+    static_cast<void>(m_liveMark.close());
     return std::move(m_fd);
 }
 
@@ -178,15 +199,15 @@ bool AtomicFile::syncFile() {
 bool AtomicFile::publish() {
     bool published = false;
     if (m_publish == Publish::replace) {
-        published = renameReplacing(m_tempPath, m_target);
+        published = m_folder.renameReplacing(m_tempName, m_name);
     } else {
-        published = renameNoReplace(m_tempPath, m_target);
+        published = m_folder.renameNoReplace(m_tempName, m_name);
         if (!published && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system that cannot rename without replacing: link() never replaces
-            // either, and the temporary name goes once the file has its own.
-            published = ::link(m_tempPath.c_str(), m_target.c_str()) == 0;
+            // A file system that cannot rename without replacing: a second name is never
+            // replacing either, and the temporary name goes once the file has its own.
+            published = m_folder.addName(m_tempName, m_name);
             if (published) {
-                static_cast<void>(removeFile(m_tempPath));
+                static_cast<void>(m_folder.removeFile(m_tempName));
             }
         }
     }
@@ -194,20 +215,23 @@ bool AtomicFile::publish() {
         fail(errno);
         return false;
     }
-    m_tempPath.clear();
+    m_tempName.clear();
     // The file now holds its name; should syncing the folder fail, the save has still
     // happened (only its survival of a power cut is less certain), so it is not reported
     // as failed, which would tell the caller the old content is still there.
-    static_cast<void>(syncFolder(folderOf(m_target)));
+    static_cast<void>(m_folder.sync());
     return true;
 }
 
 void AtomicFile::discard() noexcept {
-    static_cast<void>(m_fd.close());
-    if (!m_tempPath.empty()) {
-        static_cast<void>(removeFile(m_tempPath));
-        m_tempPath.clear();
+    // The name goes while the file is still locked, so no other writer mistakes it for a
+    // stale one meanwhile.
+    if (!m_tempName.empty()) {
+        static_cast<void>(m_folder.removeFile(m_tempName));
+        m_tempName.clear();
     }
+    static_cast<void>(m_fd.close());
+    static_cast<void>(m_liveMark.close());
 }
 
 }  // namespace orv::posix

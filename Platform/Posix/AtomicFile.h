@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Posix/FileDescriptor.h"
+#include "Platform/Posix/FolderHandle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,12 @@ std::uint32_t processUmask();
 // - every write is checked; commit() syncs the file, checks its close, then publishes it
 //   under the target's name (rename, or a step that never replaces an existing name) and
 //   syncs the folder, so that the new name survives a power cut too;
-// - a writer that is not committed, or whose commit failed, removes its temporary file.
+// - a writer that is not committed, or whose commit failed, removes its temporary file;
+// - the temporary file stays locked (flock) as long as it has its name, which marks it as
+//   a live writer's; each save first removes the temporary files of its name that writers
+//   killed before they could remove them left behind (see AtomicFileTemporary.h).
+// Every file call is made relative to the target's folder, opened once: a name on the way
+// to it that is replaced by a link meanwhile leads no byte elsewhere.
 // The first failure is kept as an errno value; later writes and the commit then fail.
 class AtomicFile {
 public:
@@ -42,6 +48,10 @@ public:
 
     explicit AtomicFile(std::string target) : AtomicFile(std::move(target), Options{}) {}
     AtomicFile(std::string target, const Options& options);
+    // Saves the file of that name in an open folder (see FolderHandle: a symbolic link that
+    // takes the folder's place afterwards is not followed). target() is the folder's path
+    // and the name.
+    AtomicFile(const FolderHandle& folder, const std::string& name, const Options& options);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -61,21 +71,28 @@ public:
 
     // Syncs, closes and publishes; true only when the target now holds every byte written.
     bool commit();
-    // As commit(), but keeps the published file open and hands its descriptor over (with
-    // any lock taken on it); invalid on failure. Its close is then the caller's.
+    // As commit(), but keeps the published file open and hands its descriptor over, with
+    // its exclusive flock and any other lock taken on it; invalid on failure. Its close,
+    // which drops the lock, is then the caller's.
     FileDescriptor commitAndKeepOpen();
     // Removes the temporary file; the target stays as it was.
     void discard() noexcept;
 
 private:
+    void open(const std::string& name, const Options& options);
     void fail(int error) noexcept;
     bool syncFile();
     bool publish();
 
     std::string m_target;
-    std::string m_tempPath;
+    FolderHandle m_folder;
+    std::string m_name;      // in m_folder
+    std::string m_tempName;  // in m_folder; empty once published or removed
     Publish m_publish;
     FileDescriptor m_fd;
+    // A second descriptor of the temporary file, which keeps its lock after m_fd is closed
+    // and until the file has left its temporary name.
+    FileDescriptor m_liveMark;
     int m_error = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "Utils/Model/CoreUtils/Files/CopyDirList.h"
 
+#include "Platform/Posix/AtomicFile.h"
 #include "Platform/Posix/FileOpen.h"
 #include "Platform/Posix/FileStatus.h"
 #include "Platform/Posix/ReadAll.h"
@@ -7,28 +8,23 @@
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
-#include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 
 #include <cerrno>
 #include <optional>
 
 namespace {
 
+using orv::posix::AtomicFile;
 using orv::posix::FileStatus;
+using orv::posix::FolderHandle;
 
-bool identify(const InternationalString& path, std::uint64_t& device, std::uint64_t& inode) {
-    const std::optional<FileStatus> status = FileStatus::of(toNativePath(path));
-    if (!status) {
-        return false;
-    }
-    device = status->device();
-    inode = status->inode();
-    return true;
-}
+// New subdirectories get 0777 less the umask, as FileMethods::ensureDirectoryExists gives.
+constexpr std::uint32_t kNewFolderPermissions = 0777;
 
 }  // namespace
 
-int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite) {
+int copyRegularFile(const InternationalString& source, const FolderHandle& targetFolder, const std::string& targetName,
+                    bool overwrite) {
     // A pipe found in place of a file is refused, not waited on; a link is not followed.
     const orv::posix::FileDescriptor input = orv::posix::openForReading(toNativePath(source), orv::posix::Links::refuse);
     if (!input.valid()) {
@@ -41,36 +37,57 @@ int copyRegularFile(const InternationalString& source, const InternationalString
     if (!sourceStatus->isRegular()) {
         return EINVAL;
     }
-    if (!overwrite && FileStatus::ofLink(toNativePath(target))) {
+    if (!overwrite && targetFolder.statusOf(targetName, orv::posix::Links::refuse)) {
         return EEXIST;
     }
     // The copy has the source's permissions from its first byte on; without overwrite, a
     // file that appears at the target meanwhile is not replaced either.
-    SafeFileWriter::Options options;
+    AtomicFile::Options options;
     options.permissions = sourceStatus->permissions() & 0777;
-    options.publish = overwrite ? orv::posix::AtomicFile::Publish::replace : orv::posix::AtomicFile::Publish::noReplace;
-    SafeFileWriter writer(target, options);
+    options.publish = overwrite ? AtomicFile::Publish::replace : AtomicFile::Publish::noReplace;
+    AtomicFile writer(targetFolder, targetName, options);
     const int readError = orv::posix::readPieces(input.get(), [&writer](const std::uint8_t* bytes, std::size_t count) {
-        return writer.write(std::string_view(reinterpret_cast<const char*>(bytes), count));
+        return writer.write(bytes, count);
     });
     if (readError == ECANCELED) {
-        return writer.getError();
+        return writer.error();
     }
     if (readError != 0) {
         return readError;
     }
-    return writer.commit() ? 0 : writer.getError();
+    return writer.commit() ? 0 : writer.error();
+}
+
+int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite) {
+    // The folders of the path are the caller's, links among them included.
+    const orv::posix::FolderAndName parts = orv::posix::splitFolderAndName(toNativePath(target));
+    if (parts.name.empty()) {
+        return EISDIR;
+    }
+    const FolderHandle folder = FolderHandle::open(parts.folder);
+    if (!folder.isOpen()) {
+        return errno;
+    }
+    return copyRegularFile(source, folder, parts.name, overwrite);
 }
 
 CopyDirList::CopyDirList(const InternationalString& targetDirectory, bool recursive, bool overwrite)
-    : m_targetDirectory(targetDirectory), m_recursive(recursive), m_overwrite(overwrite) {
-    identify(m_targetDirectory, m_rootDevice, m_rootInode);
+    : m_target(FolderHandle::open(toNativePath(targetDirectory))), m_targetDirectory(targetDirectory),
+      m_recursive(recursive), m_overwrite(overwrite) {
+    const std::optional<FileStatus> root =
+        m_target.isOpen() ? FileStatus::ofDescriptor(m_target.descriptor()) : std::nullopt;
+    if (!root) {
+        const int error = errno;
+        ORV_THROW(CreateDirException(targetDirectory.c_str(), static_cast<std::uint32_t>(error)));
+    }
+    m_rootDevice = root->device();
+    m_rootInode = root->inode();
 }
 
-CopyDirList::CopyDirList(const InternationalString& targetDirectory, bool overwrite, std::uint64_t rootDevice,
-                         std::uint64_t rootInode)
-    : m_targetDirectory(targetDirectory), m_recursive(true), m_overwrite(overwrite), m_rootDevice(rootDevice),
-      m_rootInode(rootInode) {}
+CopyDirList::CopyDirList(FolderHandle target, const InternationalString& targetDirectory, bool overwrite,
+                         std::uint64_t rootDevice, std::uint64_t rootInode)
+    : m_target(std::move(target)), m_targetDirectory(targetDirectory), m_recursive(true), m_overwrite(overwrite),
+      m_rootDevice(rootDevice), m_rootInode(rootInode) {}
 
 void CopyDirList::addElement(const DirectoryEntry* pEntry, const char16_t* /*pDirectory*/) {
     if (pEntry->isSymbolicLink) {
@@ -78,8 +95,9 @@ void CopyDirList::addElement(const DirectoryEntry* pEntry, const char16_t* /*pDi
     }
     const InternationalString source = getDirectoryPath() + pEntry->name;
     const InternationalString target = FileMethods::composePath(m_targetDirectory.c_str(), pEntry->name.c_str(), nullptr);
+    const std::string targetName = toNativePath(pEntry->name);
     if (!pEntry->isDirectory) {
-        const int error = copyRegularFile(source, target, m_overwrite);
+        const int error = copyRegularFile(source, m_target, targetName, m_overwrite);
         if (error != 0) {
             ORV_THROW(CopyFileException(source.c_str(), target.c_str(), static_cast<std::uint32_t>(error)));
         }
@@ -88,14 +106,15 @@ void CopyDirList::addElement(const DirectoryEntry* pEntry, const char16_t* /*pDi
     if (!m_recursive || pEntry->name == u"." || pEntry->name == u"..") {
         return;
     }
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    if (identify(source, device, inode) && device == m_rootDevice && inode == m_rootInode) {
+    const std::optional<FileStatus> sourceStatus = FileStatus::of(toNativePath(source));
+    if (sourceStatus && sourceStatus->device() == m_rootDevice && sourceStatus->inode() == m_rootInode) {
         return;  // the copy's own target, inside the source
     }
-    if (!FileMethods::ensureDirectoryExists(target.c_str())) {
-        ORV_THROW(CreateDirException(target.c_str(), static_cast<std::uint32_t>(errno)));
+    FolderHandle subfolder = m_target.openSubfolder(targetName, kNewFolderPermissions);
+    if (!subfolder.isOpen()) {
+        const int error = errno;
+        ORV_THROW(CreateDirException(target.c_str(), static_cast<std::uint32_t>(error)));
     }
-    CopyDirList subdirectory(target, m_overwrite, m_rootDevice, m_rootInode);
+    CopyDirList subdirectory(std::move(subfolder), target, m_overwrite, m_rootDevice, m_rootInode);
     subdirectory.readDirectory(source.c_str());
 }

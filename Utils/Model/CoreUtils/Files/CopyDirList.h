@@ -1,15 +1,19 @@
 #pragma once
 
+#include "Platform/Posix/FolderHandle.h"
 #include "Utils/Model/CoreUtils/Files/DirectoryList.h"
 
 #include <cstdint>
 
 // Copies each entry of the directory it reads into a target directory: files always,
 // subdirectories (whole, with every file in them) when recursive. Symbolic links are
-// not copied, so a copy never reaches outside the folder it copies. Raises
-// CopyFileException or CreateDirException at the first failure.
+// not copied, so a copy never reaches outside the folder it copies; nor is a link inside
+// the target followed when writing: the target and each of its subdirectories are held
+// open and written relative to that, and a subdirectory whose name a link holds is
+// refused. Raises CopyFileException or CreateDirException at the first failure.
 class CopyDirList : public DirectoryList {
 public:
+    // Raises CreateDirException when the target directory cannot be opened.
     CopyDirList(const InternationalString& targetDirectory, bool recursive, bool overwrite);
 
     void* getElementAt(int /*index*/) const override { return nullptr; }
@@ -20,10 +24,11 @@ protected:
     void addElement(const DirectoryEntry* pEntry, const char16_t* pDirectory) override;
 
 private:
-    CopyDirList(const InternationalString& targetDirectory, bool overwrite, std::uint64_t rootDevice,
-                std::uint64_t rootInode);
+    CopyDirList(orv::posix::FolderHandle target, const InternationalString& targetDirectory, bool overwrite,
+                std::uint64_t rootDevice, std::uint64_t rootInode);
 
-    InternationalString m_targetDirectory;
+    orv::posix::FolderHandle m_target;
+    InternationalString m_targetDirectory;  // for messages
     bool m_recursive;
     bool m_overwrite;
     // The top target directory, which is never copied into itself when it lies inside
@@ -36,3 +41,6 @@ private:
 // replaced only with overwrite, and is replaced as a whole: a link there is not
 // written through.
 int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite);
+// The same, into the file of that name in an open folder.
+int copyRegularFile(const InternationalString& source, const orv::posix::FolderHandle& targetFolder,
+                    const std::string& targetName, bool overwrite);
