@@ -30,6 +30,8 @@ namespace {
 
 using orv::posix::FileStatus;
 
+constexpr std::int32_t kUnableToOpenFileText = 34038;
+constexpr const char16_t* kUnableToOpenFileEnglish = u"Unable to open file %s";
 constexpr std::uint32_t kOwnerWriteBit = 0200;
 constexpr std::uint32_t kWriteBits = 0222;  // owner, group and others
 
@@ -305,7 +307,16 @@ InternationalString FileMethods::saveAsUTF8(const InternationalString& text, con
     }
     coreUtilsLogger()->logVARGS(VLogger::Error, u"FileMethods::saveAsUTF8", __LINE__, u"Failed to save %s: %s", path,
                                 std::strerror(error));
-    return formatString(loadStringFromResourceId(34038), path);
+    // The empty text means success to the caller, so a failure must never read as one,
+    // whatever the language tables hold: the English text stands in for a text that is
+    // missing, cannot take the path or comes out empty.
+    const auto args = makeFormatArgs(path);
+    InternationalString message;
+    const std::optional<InternationalString> translated = findStringResource(kUnableToOpenFileText);
+    if (!translated || !formatPrintf(*translated, args, message) || message.empty()) {
+        message = formatStringArgs(kUnableToOpenFileEnglish, args);
+    }
+    return message;
 }
 
 InternationalString FileMethods::saveAsUTF8(const std::wostringstream& stream, const char16_t* pPathname) {

@@ -85,7 +85,8 @@ public:
     static bool readFileIntoVector(const InternationalString& path, std::vector<uint8_t>& bytes);
     // Writes the text up to its first null unit as UTF-8 through a temporary file that
     // replaces the target only when every write succeeded. Empty on success, else the
-    // message for the user.
+    // message for the user (text 34038, in English when the language tables give none
+    // that can be used), which is never empty.
     static InternationalString saveAsUTF8(const InternationalString& text, const char16_t* pPathname);
     static InternationalString saveAsUTF8(const std::wostringstream& stream, const char16_t* pPathname);
 };
