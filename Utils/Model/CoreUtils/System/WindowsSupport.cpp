@@ -180,10 +180,11 @@ std::uint32_t WindowsSupport::runAdminCommand(const InternationalString& command
 
     const bool throughLauncher = elevate && isElevationRequired();
 
+    // The command's name only: its arguments may carry secrets (a password, a key), and
+    // no secret goes to a log, whatever its level.
     if (logger->isTraceEnabled()) {
         logger->logVARGS(VLogger::Trace, u"WindowsSupport::runAdminCommand", __LINE__,
-                         u"\nWindowsSupport::runAdminCommand: %s %s\n", helperName,
-                         buildParameterText(command, arguments));
+                         u"\nWindowsSupport::runAdminCommand: %s %s\n", helperName, command);
     }
 
     orv::platform::SpawnRequest request;

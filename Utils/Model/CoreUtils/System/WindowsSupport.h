@@ -59,8 +59,9 @@ public:
 
     // The helper's file name: the product name without blanks, then the suffix.
     static InternationalString adminHelperFileName(const InternationalString& productName, const char16_t* suffix);
-    // The command line as one text (for the log): each argument in quotes, a trailing
-    // backslash doubled.
+    // The command line as one text, as the shell's elevated start was given it: each
+    // argument in quotes, a trailing backslash doubled. Never logged: arguments may hold
+    // secrets.
     static InternationalString buildParameterText(const InternationalString& command,
                                                   const std::vector<InternationalString>& arguments);
 

@@ -111,12 +111,12 @@ TEST_F(WindowsSupportTest, LauncherRefusalMissingHelperAndUnwritableItemsMeanNot
     EXPECT_EQ(leftovers(), 0u);
 }
 
-TEST_F(WindowsSupportTest, TraceLineShowsHelperAndQuotedParameters) {
+TEST_F(WindowsSupportTest, TraceLineShowsHelperAndCommandName) {
     WindowsSupport::setElevatedForTesting(true);
     ScopedLogCapture capture(VLogger::getLogger(u"ORVModelCore.WindowsSupport"), VLogger::Trace);
     WindowsSupport::runElevatedCommand(u"0", u"a", nullptr);
     ASSERT_EQ(capture.getMessages().size(), 1u);
-    EXPECT_EQ(capture.getMessages()[0], u"\nWindowsSupport::runAdminCommand: ORVAdmin 0 \"\"\"a\"\"\"\n");
+    EXPECT_EQ(capture.getMessages()[0], u"\nWindowsSupport::runAdminCommand: ORVAdmin 0\n");
 }
 
 TEST(WindowsSupportTextTest, ParameterTextAndHelperName) {
