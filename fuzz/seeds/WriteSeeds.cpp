@@ -4,6 +4,7 @@
 // Seeds that later findings add by hand (named after what they show) stay as they are.
 #include "fuzz/support/ParamKinds.h"
 #include "fuzz/support/SampleSchema.h"
+#include "fuzz/support/SettingsSample.h"
 #include "fuzz/support/StreamOperations.h"
 
 #include "Platform/Registry/HiveFormat.h"
@@ -11,7 +12,11 @@
 #include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/Base/VersionType.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
+#include "Utils/Model/Security/RecoveryAttempts.h"
 #include "Utils/Model/SStorage/SSSendStream.h"
+#include "Utils/Model/Users/UserAccount.h"
+#include "Utils/Model/Users/UserAccountClassInfo.h"
+#include "Utils/Model/Users/UserAccountsFile.h"
 #include "Utils/Model/SStorage/SStorageFile.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
@@ -247,6 +252,77 @@ void writeStreams(const fs::path& folder) {
     writeBytes(folder / "late-bytes", seed(heldBackBytes(8), late));
 }
 
+// Every settings file the settings tree writes, with a value of each kind and a few
+// recent files, each prefixed with the byte that places it where it was written.
+void writeSettingsFiles(const fs::path& folder) {
+    using namespace orv::fuzz::settings;
+    const fs::path root = folder / "written";
+    fs::remove_all(root);
+    {
+        const std::shared_ptr<AppSettingsTree> tree = makeSettingsTree(root);
+        tree->setIntegerSetting(VParamKey{kMainOptions, kVolumeId}, -42);
+        tree->setStringSetting(VParamKey{kMainOptions, kNameId}, u"Loop 1 & <north>");
+        tree->setBoolSetting(VParamKey{kPcSpecific, kStartupId}, true);
+        auto& channels = dynamic_cast<ArrayParam&>(*tree->getEditableParam(VParamKey{kMiscOptions, kChannelsId}));
+        for (const char16_t* channel : {u"3", u"99"}) {
+            dynamic_cast<VParam&>(*channels.add()).fromString(channel);
+        }
+        tree->addMostRecentFile(u"/home/user/site a.orv");
+        tree->addMostRecentFile(u"/home/user/site b.orv");
+        if (!tree->saveSettingChanges()) {
+            throw std::runtime_error("cannot write the settings files");
+        }
+    }
+    for (std::size_t place = 0; place < kFilePlaces.size(); ++place) {
+        const fs::path file = root / kFilePlaces[place].folder / kFilePlaces[place].name;
+        if (fs::exists(file)) {
+            std::ifstream in(file, std::ios::binary);
+            Bytes seed{static_cast<std::uint8_t>(place)};
+            seed.insert(seed.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            writeBytes(folder / ("place" + std::to_string(place) + "-" + kFilePlaces[place].name), seed);
+        }
+    }
+    fs::remove_all(root);
+}
+
+// Accounts documents as the account store writes them: two accounts (one with a password
+// digest), a retry time and failed names; and one with no account and no failed name.
+void writeAccountsDocuments(const fs::path& folder) {
+    const UserAccountClassInfo classInfo;
+    UserAccount operatorAccount(classInfo);
+    operatorAccount.setParameter(UserAccount::UserId, InternationalString(u"Operator"));
+    operatorAccount.setParameter(UserAccount::FullName, InternationalString(u"Site \u00e9quipe & <night>"));
+    operatorAccount.setParameter(UserAccount::UniqueID, 7);
+    operatorAccount.setFailedLogons(3);
+    InternationalString password(u"orv-fuzz-password");
+    operatorAccount.setPassword(password);
+    UserAccount engineer(classInfo);
+    engineer.setParameter(UserAccount::UserId, InternationalString(u"Engineer"));
+    engineer.setParameter(UserAccount::UniqueID, 8);
+    FailedLogonNames failedNames;
+    failedNames.record(u"nobody");
+    failedNames.record(u"nobody");
+    failedNames.record(u"guest");
+    writeBytes(folder / "two-accounts.xml",
+               UserAccountsFile::buildDocument(1700000000, {&operatorAccount, &engineer}, failedNames));
+    writeBytes(folder / "empty.xml", UserAccountsFile::buildDocument(0, {}));
+}
+
+// Records of wrong recovery codes as RecoveryAttempts stores them after one and after
+// three wrong codes.
+void writeRecoveryRecords(const fs::path& folder) {
+    for (const int failures : {1, 3}) {
+        const fs::path file = folder / ("after-" + std::to_string(failures) + "-wrong");
+        fs::remove(file);
+        RecoveryAttempts attempts(textOf(file), [](std::int64_t) {});
+        for (int i = 0; i < failures; ++i) {
+            if (!attempts.recordFailure()) {
+                throw std::runtime_error("cannot write " + file.string());
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,15 +334,19 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<const char*, void (*)(const fs::path&)>> writers = {
         {"CompoundFile", writeCompoundFiles}, {"Zip", writeZips},
         {"RegistryHive", writeHive},          {"ParamObjectXML", writeParamObjects},
-        {"ParamText", writeParamTexts},       {"RecvStream", writeStreams}};
+        {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
+        {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
+        {"RecoveryRecord", writeRecoveryRecords}};
+    const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
+            writing = name;
             fs::create_directories(corpus / name);
             write(corpus / name);
             std::printf("%s: written\n", name);
         }
-    } catch (const BaseException&) {
-        std::fprintf(stderr, "a writer raised\n");
+    } catch (const BaseException& error) {
+        std::fprintf(stderr, "the writer of %s raised: %s\n", writing, error.getMessageAsString().toUtf8().c_str());
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
