@@ -72,7 +72,9 @@ void RecoveryAttempts::read() {
     }
     // A pause never lasts longer than its length: one set while the clock ran ahead (and
     // the clock corrected since) would otherwise keep recovery closed until then.
-    if (m_notBefore - now > pauseSecondsAfter(m_failures)) {
+    // Compared without a difference: the stored time may be any 64-bit value, and one far
+    // in the past minus now does not fit.
+    if (m_notBefore > now + pauseSecondsAfter(m_failures)) {
         m_notBefore = now + pauseSecondsAfter(m_failures);
         store();
     }
@@ -90,7 +92,9 @@ bool RecoveryAttempts::store() {
 }
 
 std::int64_t RecoveryAttempts::secondsToWait() const {
-    return std::max<std::int64_t>(0, m_notBefore - WallClock::nowUtcSeconds());
+    // A time read from the record may lie any distance in the past: no difference is taken then.
+    const std::int64_t now = WallClock::nowUtcSeconds();
+    return m_notBefore > now ? m_notBefore - now : 0;
 }
 
 bool RecoveryAttempts::waitForTurn() {
