@@ -10,7 +10,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -115,13 +117,41 @@ std::vector<AdapterAddress> listAdapterAddresses() {
     return addresses;
 }
 
+AddressDumpPart parseAddressDump(std::span<const std::uint8_t> bytes) {
+    // The messages are read in place, which needs the alignment of their headers: bytes
+    // received into an aligned buffer are read as they are, others from an aligned copy.
+    std::vector<nlmsghdr> alignedCopy;
+    const void* start = bytes.data();
+    if (reinterpret_cast<std::uintptr_t>(start) % alignof(nlmsghdr) != 0) {
+        alignedCopy.resize(bytes.size() / sizeof(nlmsghdr) + 1);
+        std::memcpy(alignedCopy.data(), bytes.data(), bytes.size());
+        start = alignedCopy.data();
+    }
+    AddressDumpPart part;
+    int remaining = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    for (const auto* header = static_cast<const nlmsghdr*>(start); holdsMessage(header, remaining);
+         header = NLMSG_NEXT(header, remaining)) {
+        if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
+            part.finished = true;
+            return part;
+        }
+        if (header->nlmsg_type != RTM_NEWADDR) {
+            continue;
+        }
+        if (std::optional<AddressLifetime> lifetime = readAddressMessage(header)) {
+            part.lifetimes.push_back(*lifetime);
+        }
+    }
+    return part;
+}
+
 std::vector<AddressLifetime> readAddressLifetimes() {
     const posix::FileDescriptor link(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
     if (!link.valid() || !requestAddressDump(link.get())) {
         return {};
     }
     std::vector<AddressLifetime> lifetimes;
-    alignas(nlmsghdr) std::array<char, 16384> buffer{};
+    alignas(nlmsghdr) std::array<std::uint8_t, 16384> buffer{};
     for (;;) {
         const ssize_t received = ::recv(link.get(), buffer.data(), buffer.size(), 0);
         if (received < 0 && errno == EINTR) {
@@ -130,18 +160,10 @@ std::vector<AddressLifetime> readAddressLifetimes() {
         if (received <= 0) {
             return lifetimes;
         }
-        int remaining = static_cast<int>(received);
-        for (const auto* header = reinterpret_cast<const nlmsghdr*>(buffer.data());
-             holdsMessage(header, remaining); header = NLMSG_NEXT(header, remaining)) {
-            if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
-                return lifetimes;
-            }
-            if (header->nlmsg_type != RTM_NEWADDR) {
-                continue;
-            }
-            if (std::optional<AddressLifetime> lifetime = readAddressMessage(header)) {
-                lifetimes.push_back(*lifetime);
-            }
+        AddressDumpPart part = parseAddressDump(std::span(buffer).first(static_cast<std::size_t>(received)));
+        lifetimes.insert(lifetimes.end(), part.lifetimes.begin(), part.lifetimes.end());
+        if (part.finished) {
+            return lifetimes;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,16 @@ struct AddressLifetime {
 // kernel's order. Empty when the kernel cannot be asked; a listing broken off part way
 // gives the addresses read before the break.
 std::vector<AddressLifetime> readAddressLifetimes();
+
+// What one batch of the kernel's reply to an IPv4 address dump says: the lifetime state of
+// each new-address message it holds, in order, and whether the dump ends in it (a done or
+// an error message, after which nothing is read). The reply is outside input: a message
+// that does not fit in the batch ends the batch, and one too short for an address, or of
+// another family, is passed over.
+struct AddressDumpPart {
+    std::vector<AddressLifetime> lifetimes;
+    bool finished = false;
+};
+AddressDumpPart parseAddressDump(std::span<const std::uint8_t> bytes);
 
 }  // namespace orv::net

@@ -12,6 +12,7 @@
 #include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/Base/VersionType.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
+#include "Utils/Model/CoreUtils/System/ElevatedCommandArgs.h"
 #include "Utils/Model/Security/RecoveryAttempts.h"
 #include "Utils/Model/SStorage/SSSendStream.h"
 #include "Utils/Model/Users/UserAccount.h"
@@ -25,6 +26,7 @@
 #include "Utils/Model/XML/XMLFileBuilder.h"
 #include "Utils/Model/Zip/VZip.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -323,6 +325,90 @@ void writeRecoveryRecords(const fs::path& folder) {
     }
 }
 
+// Argument files as the program writes them for the admin helper: a command with
+// arguments (one empty, one not ASCII), and a command alone.
+void writeAdminArguments(const fs::path& folder) {
+    const auto write = [&folder](const char* name, const InternationalString& command,
+                                 const std::vector<InternationalString>& arguments) {
+        const fs::path file = folder / name;
+        fs::remove(file);
+        if (!ElevatedCommandArgs::write(file, command, arguments)) {
+            throw std::runtime_error("cannot write " + file.string());
+        }
+    };
+    write("with-arguments", u"setNetworkAddress",
+          {u"eth0", u"192.168.1.20/24", u"", u"R\u00e9seau d\u00e9tection"});
+    write("command-only", u"restartService", {});
+}
+
+// Replies of the kernel to an IPv4 address dump, as the routing socket delivers them. The
+// kernel writes these, so they are put together here from its fixed wire values: a
+// 16-byte message header (length, type, flags, sequence, port), then for an address the
+// 8-byte address message (family, prefix length, flags, scope, interface index) and its
+// attributes (length, type, data padded to 4 bytes).
+class NetlinkDump {
+public:
+    static constexpr std::uint16_t kDone = 3;
+    static constexpr std::uint16_t kNewAddress = 20;
+    static constexpr std::uint16_t kAddressAttribute = 1;
+    static constexpr std::uint16_t kLocalAttribute = 2;
+    static constexpr std::uint16_t kFlagsAttribute = 8;
+    static constexpr std::uint8_t kPermanent = 0x80;
+    static constexpr std::uint8_t kInet = 2;
+
+    // attributes: type and 4 bytes of data each.
+    NetlinkDump& address(std::uint32_t interfaceIndex, std::uint8_t flags,
+                         const std::vector<std::pair<std::uint16_t, std::array<std::uint8_t, 4>>>& attributes) {
+        Bytes body = {kInet, 24, flags, 0};
+        appendNumber(body, interfaceIndex, 4);
+        for (const auto& [type, value] : attributes) {
+            appendNumber(body, 8, 2);
+            appendNumber(body, type, 2);
+            body.insert(body.end(), value.begin(), value.end());
+        }
+        return message(kNewAddress, body);
+    }
+    NetlinkDump& done() { return message(kDone, Bytes(4, 0)); }
+    const Bytes& bytes() const { return m_bytes; }
+
+private:
+    static void appendNumber(Bytes& bytes, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    }
+    NetlinkDump& message(std::uint16_t type, const Bytes& body) {
+        appendNumber(m_bytes, static_cast<std::uint32_t>(16 + body.size()), 4);
+        appendNumber(m_bytes, type, 2);
+        appendNumber(m_bytes, 2, 2);  // a part of a dump
+        appendNumber(m_bytes, 1, 4);
+        appendNumber(m_bytes, 0, 4);
+        m_bytes.insert(m_bytes.end(), body.begin(), body.end());
+        return *this;
+    }
+
+    Bytes m_bytes;
+};
+
+void writeNetlinkAddressDumps(const fs::path& folder) {
+    using Dump = NetlinkDump;
+    const std::array<std::uint8_t, 4> loopback{127, 0, 0, 1};
+    const std::array<std::uint8_t, 4> lease{192, 168, 1, 20};
+    const std::array<std::uint8_t, 4> peer{10, 0, 0, 2};
+    const std::array<std::uint8_t, 4> flags32{Dump::kPermanent, 0, 0, 0};
+    writeBytes(folder / "loopback-and-lease",
+               Dump()
+                   .address(1, Dump::kPermanent, {{Dump::kAddressAttribute, loopback}, {Dump::kLocalAttribute, loopback}})
+                   .address(2, 0, {{Dump::kAddressAttribute, lease}, {Dump::kLocalAttribute, lease}})
+                   .done()
+                   .bytes());
+    writeBytes(folder / "point-to-point-flags-attribute",
+               Dump()
+                   .address(3, 0, {{Dump::kLocalAttribute, lease}, {Dump::kAddressAttribute, peer},
+                                   {Dump::kFlagsAttribute, flags32}})
+                   .bytes());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -336,7 +422,8 @@ int main(int argc, char** argv) {
         {"RegistryHive", writeHive},          {"ParamObjectXML", writeParamObjects},
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
-        {"RecoveryRecord", writeRecoveryRecords}};
+        {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
+        {"NetlinkAddresses", writeNetlinkAddressDumps}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
