@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Utils/Model/CoreUtils/Files/DirectoryReader.h"
-#include "Utils/Model/CoreUtils/Files/ListModel.h"
 
-// A list model filled by reading a directory.
-class DirectoryList : public ListModel, public DirectoryReader {
+// A list filled by reading a directory. It becomes an observable ListModel when the
+// directory readers join the list models' layer; until then nothing observes it, and the
+// runtime layer, which copies and lists folders with it, cannot reach the list models.
+class DirectoryList : public DirectoryReader {
 public:
     DirectoryList() = default;
     DirectoryList(const DirectoryList&) = default;
@@ -13,5 +14,7 @@ public:
     DirectoryList& operator=(DirectoryList&&) noexcept = default;
     ~DirectoryList() override = default;
 
+    virtual void* getElementAt(int index) const = 0;
+    virtual int getSize() const = 0;
     virtual void clear() = 0;
 };
