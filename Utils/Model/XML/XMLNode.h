@@ -2,7 +2,8 @@
 
 #include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/VParam/VDescriptor.h"
-#include "Utils/Model/XML/TreeNode.h"
+#include "Utils/Model/Lists/TreeInserter.h"
+#include "Utils/Model/Lists/TreeNode.h"
 
 #include <functional>
 #include <map>
@@ -29,7 +30,7 @@ public:
 
     // TreeNode
     std::unique_ptr<TreeNode> cloneNode() const override { return nullptr; }
-    const TreeInserter& getInserter() const override { return listTreeInserter; }
+    const TreeInserter& getInserter() const override { return ListTreeInserter::shared(); }
     const VDescriptor* getDescriptor() const override;
 
     // VDescriptor: the element name.
