@@ -105,6 +105,40 @@ TEST(TreeNodeTest, SortedInsertionMergesByKeyAndReportsFinalPositions) {
     EXPECT_EQ(parent->indexOf(*parent->getChildAt(2)), 2);
 }
 
+TEST(TreeNodeTest, InsertionTurnsAPartialLinkElsewhereIntoAFullOneAndRefusesOneToTheSameParent) {
+    struct Row {
+        const char* name;
+        bool sorts;
+        const char* expression;
+    };
+    const Row rows[] = {
+        {"list", false, "ListTreeInserter::insertChildren|Assertion Failed [false]"},
+        {"sorted", true, "SortedTreeInserter::insertChildren|Assertion Failed [(*childIt)->getParent() != &parent]"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AssertionCapture assertions;
+        auto parent = parentWith("a", row.sorts);
+        NamedNode elsewhere("e");
+
+        auto wanderer = named("w", 5);
+        TreeNode* const pWanderer = wanderer.get();
+        EXPECT_EQ(wanderer->setParent(elsewhere), nullptr);
+        EXPECT_TRUE(parent->addChild(std::move(wanderer)));
+        EXPECT_EQ(pWanderer->getParent(), parent.get());
+        EXPECT_TRUE(pWanderer->isFullParentLink());
+
+        auto twin = named("t", 6);
+        EXPECT_EQ(twin->setParent(*parent), nullptr);
+        TreeNode::OwnedSequence both;
+        both.push_back(named("x", 7));
+        both.push_back(std::move(twin));
+        EXPECT_FALSE(parent->addChildren(std::move(both)));
+        EXPECT_EQ(names(parent->getChildren()), "a,w");
+        EXPECT_EQ(assertions.reports(), std::vector<std::string>{row.expression});
+    }
+}
+
 TEST(TreeNodeTest, UpdateChildPositionMovesOnlyAChildOutOfOrder) {
     auto parent = std::make_unique<NamedNode>("P", 0, true);
     for (const int key : {1, 2, 3, 4}) {
