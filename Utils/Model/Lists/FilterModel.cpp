@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -292,6 +293,39 @@ void FilterModel::filterChanged(FilterPred& /*pred*/) {
     respondToChanges(all, false);
 }
 
+// An element is looked for at its own list position first (a full list is in source
+// order); the others are found in one walk over the source rather than one search each, so
+// a batch costs O(source + batch), not O(source * batch).
+std::vector<int> FilterModel::findSourcePositions(const ListModel& source, const std::vector<void*>& items) {
+    std::vector<int> positions(items.size(), -1);
+    std::unordered_map<const void*, int> unplaced;
+    const int sourceSize = source.getSize();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int listPosition = static_cast<int>(i);
+        if (listPosition < sourceSize && source.getElementAt(listPosition) == items[i]) {
+            positions[i] = listPosition;
+        } else {
+            unplaced.emplace(items[i], -1);
+        }
+    }
+    if (unplaced.size() == 1) {
+        unplaced.begin()->second = source.indexOf(unplaced.begin()->first);
+    } else if (!unplaced.empty()) {
+        for (int position = 0; position < sourceSize; ++position) {
+            const auto found = unplaced.find(source.getElementAt(position));
+            if (found != unplaced.end() && found->second < 0) {
+                found->second = position;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (positions[i] < 0) {
+            positions[i] = unplaced[items[i]];
+        }
+    }
+    return positions;
+}
+
 void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportChanged) {
     const ListModel* const pSource = getListModel();
     if (pSource == nullptr) {
@@ -301,16 +335,12 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
     // Source positions of the changed elements. Sources list changed elements in source
     // order, so the element's own list position is tried first; the counting below needs
     // the positions ascending, so any other order is sorted.
+    const std::vector<int> positions = findSourcePositions(*pSource, items);
     std::vector<std::pair<int, void*>> changes;
     changes.reserve(items.size());
-    const int sourceSize = pSource->getSize();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const int listPosition = static_cast<int>(i);
-        int position = listPosition < sourceSize && pSource->getElementAt(listPosition) == items[i]
-                           ? listPosition
-                           : pSource->indexOf(items[i]);
-        if (position >= 0 && toSize(position) < m_isAccepted.size()) {
-            changes.emplace_back(position, items[i]);
+        if (positions[i] >= 0 && toSize(positions[i]) < m_isAccepted.size()) {
+            changes.emplace_back(positions[i], items[i]);
         }
     }
     if (!std::is_sorted(changes.begin(), changes.end(),

@@ -44,6 +44,7 @@ protected:
 private:
     void respondToOneChange(const ListModel& source, void* pItem);
     void checkConsistency(const ListModel& source) const;
+    static std::vector<int> findSourcePositions(const ListModel& source, const std::vector<void*>& items);
 
     const FilterPred* m_pPred;
     std::deque<bool> m_isAccepted;
