@@ -190,20 +190,25 @@ void FilterModel::itemsRemoved(const ListModel& lm, const std::vector<int>& indi
         return;
     }
 
-    // Flags: close the gaps from the first removed position.
-    std::size_t write = toSize(removed.front());
-    std::size_t next = 0;
-    for (std::size_t read = write; read < m_isAccepted.size(); ++read) {
-        if (next < removed.size() && toSize(removed[next]) == read) {
-            ++next;
-            while (next < removed.size() && toSize(removed[next]) == read) {
-                ++next; // a position listed twice is removed once
+    // Flags: close the gaps from the first removed position. A single one is erased, which
+    // moves the shorter side of the queue in blocks.
+    if (removed.size() == 1) {
+        m_isAccepted.erase(m_isAccepted.begin() + removed.front());
+    } else {
+        std::size_t write = toSize(removed.front());
+        std::size_t next = 0;
+        for (std::size_t read = write; read < m_isAccepted.size(); ++read) {
+            if (next < removed.size() && toSize(removed[next]) == read) {
+                ++next;
+                while (next < removed.size() && toSize(removed[next]) == read) {
+                    ++next; // a position listed twice is removed once
+                }
+                continue;
             }
-            continue;
+            m_isAccepted[write++] = m_isAccepted[read];
         }
-        m_isAccepted[write++] = m_isAccepted[read];
+        m_isAccepted.resize(write);
     }
-    m_isAccepted.resize(write);
 
     // Mapping: drop the entries removed, shift the others down by the removals before them.
     const auto firstAffected =
