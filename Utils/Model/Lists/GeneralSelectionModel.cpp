@@ -103,7 +103,8 @@ void GeneralSelectionModel::setAllowMultipleSelection(bool allow) {
     }
     m_allowMultipleSelection = allow;
     if (!allow && m_selection.size() > 1) {
-        m_selection.resize(1);
+        // Shrinks only (resize would also carry a growth path, which -O3 warns about).
+        m_selection.erase(m_selection.begin() + 1, m_selection.end());
         updateListeners();
     }
 }
