@@ -1,3 +1,4 @@
+#include "Utils/Model/Lists/tests/ListTestText.h"
 #include "Utils/Model/Lists/FilterModel.h"
 #include "Utils/Model/Lists/FilterPred.h"
 #include "Utils/Model/Lists/ListModel.h"
@@ -15,21 +16,7 @@
 
 namespace {
 
-std::string join(const std::vector<int>& indices) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        text += (i == 0 ? "" : ",") + std::to_string(indices[i]);
-    }
-    return text + "]";
-}
-
-std::string join(const std::vector<void*>& items) {
-    std::string text;
-    for (void* pItem : items) {
-        text += *static_cast<char*>(pItem);
-    }
-    return text;
-}
+using lists_test::join;
 
 // Shows upper-case letters, or with lowerToo also lower-case ones.
 class UpperCasePred : public FilterPred {

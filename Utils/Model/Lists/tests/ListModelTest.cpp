@@ -1,3 +1,4 @@
+#include "Utils/Model/Lists/tests/ListTestText.h"
 #include "Utils/Model/Lists/ListModel.h"
 #include "Utils/Model/Lists/ListPipeElement.h"
 #include "Utils/Model/Lists/VectorBasedList.h"
@@ -14,27 +15,13 @@
 
 namespace {
 
+using lists_test::join;
+
 char g_a = 'a', g_b = 'b', g_c = 'c', g_d = 'd';
 void* const A = &g_a;
 void* const B = &g_b;
 void* const C = &g_c;
 void* const D = &g_d;
-
-std::string join(const std::vector<int>& indices) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        text += (i == 0 ? "" : ",") + std::to_string(indices[i]);
-    }
-    return text + "]";
-}
-
-std::string join(const std::vector<void*>& items) {
-    std::string text;
-    for (void* pItem : items) {
-        text += pItem == nullptr ? '-' : *static_cast<char*>(pItem);
-    }
-    return text;
-}
 
 // A list whose owner, the test, reports the changes.
 class TestList : public ListModel {
