@@ -176,10 +176,12 @@ function(orv_add_gtest dir)
     target_precompile_headers(${exe} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ORV_PCH_HEADERS})
     set_property(GLOBAL PROPERTY ORV_TEST_PCH_OWNER ${exe})
   endif()
+  # Every test has a time limit: a broken message pump or lock hangs rather than fails,
+  # and CI must report it as a failure instead of running into its own limit.
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${ORV_TEST_ENVIRONMENT}")
+    PROPERTIES ENVIRONMENT "${ORV_TEST_ENVIRONMENT}" TIMEOUT 120)
 endfunction()
 
 set(ORV_ALL_ROOTS Platform Utils Core App Monitoring DeviceFamily ktzdriverservice Admin
