@@ -21,9 +21,10 @@ protected:
     // The last step went down into children.
     bool hasDescended() const { return m_hasDescended; }
     bool hasParent() const { return m_pParent != nullptr; }
+    // Climbs one level: the node whose children were being walked becomes current again.
+    void popStack();
 
 private:
-    void popStack();
     int topOfStackValue() const { return m_positions.back(); }
 
     std::vector<int> m_positions;     // child position at each level below the start

@@ -3,6 +3,7 @@
 #include "Utils/Model/Lists/SortedTreeInserter.h"
 #include "Utils/Model/Lists/TreeModel.h"
 #include "Utils/Model/Lists/TreeNode.h"
+#include "Utils/Model/Lists/TreeNodeHandler.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +51,11 @@ inline std::unique_ptr<NamedNode> named(const std::string& name, int key = 0) {
     return std::make_unique<NamedNode>(name, key);
 }
 
+// The name of a test node, or of the test node a handler of a mirror stands for.
 inline std::string nameOf(const TreeNode* pNode) {
+    while (const auto* pHandler = dynamic_cast<const TreeNodeHandler*>(pNode)) {
+        pNode = pHandler->getNode();
+    }
     return pNode == nullptr ? "-" : static_cast<const NamedNode*>(pNode)->name();
 }
 
