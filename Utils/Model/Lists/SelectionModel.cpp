@@ -3,27 +3,11 @@
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Lists/ListenerIterator.h"
-
-#include <cxxabi.h>
+#include "Utils/Model/Lists/ReadableTypeName.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <typeinfo>
-
-namespace {
-
-// The readable class name of a listener, for the log of a model destroyed too early.
-std::string className(const SelectionModelListener& listener) {
-    const char* const mangled = typeid(listener).name();
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-}
-
-}  // namespace
 
 SelectionModel::~SelectionModel() {
     if (m_listeners.empty()) {
@@ -32,7 +16,7 @@ SelectionModel::~SelectionModel() {
     static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"SelectionModel");
     if (logger->isErrorEnabled()) {
         logger->logVARGS(VLogger::Error, u"SelectionModel::~SelectionModel", __LINE__,
-                         u"Remaining selection model listener: %s", className(*m_listeners.front()));
+                         u"Remaining selection model listener: %s", readableTypeName(typeid(*m_listeners.front())));
     }
     // A copy: each listener is expected to unregister itself from within the callback.
     const Listeners remaining = m_listeners;
