@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "Utils/Model/CoreUtils/Files/CopyDirList.h"
+#include "Utils/Model/CoreUtils/Files/RegularFileCopy.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/LogFiles/ListLogFiles.h"
 #include "Utils/Model/LogFiles/LogFileNames.h"

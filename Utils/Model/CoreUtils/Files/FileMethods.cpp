@@ -7,10 +7,6 @@
 #include "Platform/Posix/FileSystem.h"
 #include "Platform/Posix/ReadAll.h"
 
-#include "Utils/Model/CoreUtils/BaseException.h"
-#include "Utils/Model/CoreUtils/FileException.h"
-#include "Utils/Model/CoreUtils/Files/CopyDirList.h"
-#include "Utils/Model/CoreUtils/Files/FilesInDirList.h"
 #include "Utils/Model/CoreUtils/Files/NativePath.h"
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 #include "Utils/Model/CoreUtils/Text/MessageFormatter.h"
@@ -270,31 +266,10 @@ InternationalString FileMethods::getUniqueFilename(const char16_t* pPathname) {
     }
 }
 
-std::list<InternationalString> FileMethods::getFilenames(const char16_t* pDirectory) {
-    if (pDirectory == nullptr || pDirectory[0] == u'\0') {
-        return {};
-    }
-    FilesInDirList files;
-    files.readDirectory(pDirectory);
-    return files.getNames();
-}
-
-bool FileMethods::containsFiles(const char16_t* pDirectory) { return !getFilenames(pDirectory).empty(); }
-
 bool FileMethods::readFileIntoVector(const InternationalString& path, std::vector<uint8_t>& bytes) {
     orv::posix::ReadResult read = orv::posix::readFile(toNativePath(path));
     bytes = std::move(read.bytes);
     return read.ok();
-}
-
-void FileMethods::copyDirectoryContents(const char16_t* pSource, const char16_t* pDestination, bool recursive,
-                                        bool overwrite, const char16_t* pPatterns) {
-    if (!ensureDirectoryExists(pDestination)) {
-        const int error = errno;
-        ORV_THROW(CreateDirException(pDestination, static_cast<std::uint32_t>(error)));
-    }
-    CopyDirList copier(InternationalString(pDestination), recursive, overwrite);
-    copier.readDirectory(pSource, pPatterns);
 }
 
 InternationalString FileMethods::saveAsUTF8(const InternationalString& text, const char16_t* pPathname) {

@@ -4,6 +4,7 @@
 #include "Platform/Posix/FileCallInterceptor.h"
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
+#include "Utils/Model/Lists/Files/DirectoryListMethods.h"
 
 #include "testsupport/TempDir.h"
 

@@ -1,5 +1,5 @@
 // A copied file with secrets is as private as its source from its first byte on.
-#include "Utils/Model/CoreUtils/Files/CopyDirList.h"
+#include "Utils/Model/CoreUtils/Files/RegularFileCopy.h"
 
 #include "Platform/Posix/FileCallInterceptor.h"
 #include "testsupport/TempDir.h"

@@ -1,6 +1,7 @@
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/FileException.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
+#include "Utils/Model/Lists/Files/DirectoryListMethods.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 

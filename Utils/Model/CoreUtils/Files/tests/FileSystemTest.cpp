@@ -1,5 +1,6 @@
 #include "Utils/Model/CoreUtils/Files/DirectoryReader.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
+#include "Utils/Model/Lists/Files/DirectoryListMethods.h"
 
 #include "testsupport/TempDir.h"
 

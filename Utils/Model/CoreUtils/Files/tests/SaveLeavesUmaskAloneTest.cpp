@@ -3,7 +3,7 @@
 // (world-writable, with the mask briefly 0). A child process runs the saves under a
 // seccomp filter that ends it at the first umask call, so one call anywhere is caught,
 // however short the moment it lasts.
-#include "Utils/Model/CoreUtils/Files/CopyDirList.h"
+#include "Utils/Model/CoreUtils/Files/RegularFileCopy.h"
 #include "Utils/Model/CoreUtils/Files/FileMethods.h"
 #include "Utils/Model/CoreUtils/Files/SafeFileWriter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Posix/FolderHandle.h"
-#include "Utils/Model/CoreUtils/Files/DirectoryList.h"
+#include "Utils/Model/Lists/Files/DirectoryList.h"
 
 #include <cstdint>
 
@@ -10,7 +10,8 @@
 // not copied, so a copy never reaches outside the folder it copies; nor is a link inside
 // the target followed when writing: the target and each of its subdirectories are held
 // open and written relative to that, and a subdirectory whose name a link holds is
-// refused. Raises CopyFileException or CreateDirException at the first failure.
+// refused. Raises CopyFileException or CreateDirException at the first failure. The
+// list it shows stays empty: it copies what it reads rather than keeping it.
 class CopyDirList : public DirectoryList {
 public:
     // Raises CreateDirException when the target directory cannot be opened.
@@ -36,11 +37,3 @@ private:
     std::uint64_t m_rootDevice = 0;
     std::uint64_t m_rootInode = 0;
 };
-
-// Copies one regular file; 0 or the errno of the failure. An existing target is
-// replaced only with overwrite, and is replaced as a whole: a link there is not
-// written through.
-int copyRegularFile(const InternationalString& source, const InternationalString& target, bool overwrite);
-// The same, into the file of that name in an open folder.
-int copyRegularFile(const InternationalString& source, const orv::posix::FolderHandle& targetFolder,
-                    const std::string& targetName, bool overwrite);
