@@ -1,6 +1,7 @@
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <typeinfo>
@@ -183,7 +184,7 @@ ArrayParam::Element ArrayParam::createDefaultElement(ParamObjectFactory* factory
     return element;
 }
 
-void ArrayParam::changeSize(std::int32_t newSize) {
+void ArrayParam::changeSize(std::int32_t newSize, ElementList* removed) {
     if (newSize >= 0 && static_cast<std::size_t>(newSize) == m_elements.size()) {
         return;  // even when the limits changed meanwhile
     }
@@ -196,6 +197,10 @@ void ArrayParam::changeSize(std::int32_t newSize) {
     }
     const auto target = static_cast<std::size_t>(newSize);
     if (target < m_elements.size()) {
+        if (removed != nullptr) {
+            const auto first = m_elements.begin() + static_cast<std::ptrdiff_t>(target);
+            removed->insert(removed->end(), std::make_move_iterator(first), std::make_move_iterator(m_elements.end()));
+        }
         m_elements.resize(target);
         return;
     }
@@ -206,8 +211,13 @@ void ArrayParam::changeSize(std::int32_t newSize) {
 }
 
 void ArrayParam::setSize(std::int32_t size, ParamObjectFactory* factory) {
+    ElementList removed;
+    setSize(size, factory, removed);
+}
+
+void ArrayParam::setSize(std::int32_t size, ParamObjectFactory* factory, ElementList& removed) {
     const std::size_t oldSize = m_elements.size();
-    changeSize(size);
+    changeSize(size, &removed);
     for (std::size_t i = oldSize; i < m_elements.size(); ++i) {
         if (m_elements[i]) {
             m_elements[i]->setup(factory);

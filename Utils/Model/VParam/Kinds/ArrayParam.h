@@ -79,6 +79,10 @@ public:
     // Grows with new default elements (set up with the factory) or shrinks, destroying the
     // removed ones. A size outside the limits raises IntegerRangeException.
     void setSize(std::int32_t size, ParamObjectFactory* factory = nullptr);
+    // The same, but a shrink hands the removed elements to `removed`, in position order,
+    // instead of destroying them, so that whoever shows the array can still read them
+    // while it tells its own listeners.
+    void setSize(std::int32_t size, ParamObjectFactory* factory, ElementList& removed);
     // Inserts a new default element before `position` (0 to size); a full array is reported
     // and still grows. Returns the new element, or null for a bad position.
     AbstractParam* insertBefore(std::int32_t position, ParamObjectFactory* factory = nullptr);
@@ -100,7 +104,7 @@ public:
     ElementList removeAllParameters();
 
 private:
-    void changeSize(std::int32_t newSize);
+    void changeSize(std::int32_t newSize, ElementList* removed = nullptr);
     bool isBelowMinimumAfterErase() const;
     Element removeAt(std::size_t position);
     Element createDefaultElement(ParamObjectFactory* factory) const;

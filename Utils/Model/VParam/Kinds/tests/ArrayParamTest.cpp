@@ -55,6 +55,23 @@ TEST_F(ArrayParamTest, SizeLimitsAreEnforcedBeforeAnyChange) {
     EXPECT_EQ(ArrayParam(m_small, 9).getSize(), 0);  // reported, starts empty
 }
 
+TEST_F(ArrayParamTest, ShrinkCanHandBackTheRemovedElementsInOrder) {
+    auto array = makeArray(m_small, {1, 2, 3, 4});
+    const AbstractParam* third = &array->at(2);
+    ArrayParam::ElementList removed;
+    array->setSize(2, nullptr, removed);
+    EXPECT_EQ(values(*array), (std::vector<double>{1, 2}));
+    ASSERT_EQ(removed.size(), 2U);
+    EXPECT_EQ(removed[0].get(), third);
+    EXPECT_DOUBLE_EQ(dynamic_cast<const DoubleParam&>(*removed[1]).getValue(), 4.0);
+
+    ArrayParam::ElementList untouched;
+    EXPECT_THROW(array->setSize(0, nullptr, untouched), IntegerRangeException);
+    array->setSize(3, nullptr, untouched);
+    EXPECT_EQ(array->getSize(), 3);
+    EXPECT_TRUE(untouched.empty());
+}
+
 TEST_F(ArrayParamTest, EraseRespectsMinimumAndHandsBackTheElement) {
     auto array = makeArray(m_small, {1});
     EXPECT_EQ(array->erase(0), nullptr);
