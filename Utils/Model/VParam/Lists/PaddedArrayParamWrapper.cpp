@@ -76,11 +76,14 @@ void PaddedArrayParamWrapper::createValue(bool notify) {
         return;
     }
     m_index = newIndex;
-    const bool appendedRow = m_arrayModel.ensureIncremental(*this);
+    // A listener told of this row may remove it, and this wrapper with it: the model is
+    // reached through a copy of the reference from then on.
+    PaddedArrayParamListModel& model = m_arrayModel;
+    const bool appendedRow = model.ensureIncremental(*this);
     if (notify) {
         notifyInsertion();
         if (appendedRow) {
-            m_arrayModel.notifyRowAppended();
+            model.notifyRowAppended();
         }
     }
 }

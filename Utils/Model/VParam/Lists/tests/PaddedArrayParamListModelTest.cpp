@@ -110,6 +110,27 @@ TEST_F(PaddedArrayParamListModelTest, IncrementalModelGrowsOnePaddingRowAsTheLas
     EXPECT_EQ(valuesOf(*m_array), "1,7,8,9");
 }
 
+// A listener told that a row was filled removes that row, and its wrapper with it; the
+// padding row appended behind it is still announced, at its position by then.
+TEST_F(PaddedArrayParamListModelTest, AListenerMayRemoveTheRowItIsToldWasFilled) {
+    struct RemoveChangedRow : EventRecorder {
+        explicit RemoveChangedRow(PaddedArrayParamListModel& model)
+            : EventRecorder(model, [](const void*) { return std::string(); }), m_model(model) {}
+        void itemsChanged(const ListModel& model, const std::vector<void*>& items) override {
+            EventRecorder::itemsChanged(model, items);
+            m_model.removeAtIndex(m_model.indexOf(items.front()));
+        }
+        PaddedArrayParamListModel& m_model;
+    };
+    PaddedArrayParamListModel model(*m_array, true, false);
+    model.getWrapperAt(1)->clearValue();
+    RemoveChangedRow remover(model);
+    model.getWrapperAt(1)->createValue(true);
+    EXPECT_EQ(rowsOf(model), "1,_");
+    EXPECT_EQ(valuesOf(*m_array), "1");
+    EXPECT_EQ(remover.events(), (Events{"changed ", "removed [1] ", "inserted [1]"}));
+}
+
 TEST_F(PaddedArrayParamListModelTest, ClearingARowKeepsTheOtherRowsOnTheirElements) {
     m_array = makeArray(m_upToFour, {1, 2, 3});
     PaddedArrayParamListModel model(*m_array, false, true);
