@@ -2,12 +2,10 @@
 
 #include "Utils/Model/CoreUtils/Text/CodePageConversion.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/Lists/ReadableTypeName.h"
 #include "Utils/Model/Tasks/Task.h"
 #include "Utils/Model/VParam/BoolParamInfo.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
@@ -19,13 +17,7 @@ const std::shared_ptr<VLogger>& tasksLogger() {
 }
 
 // The run-time class of the task, readable (WaitTask rather than its mangled name).
-InternationalString className(const Task& task) {
-    const char* const mangled = typeid(task).name();
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                                &std::free);
-    return asciiStrToIntl(status == 0 && demangled ? demangled.get() : mangled);
-}
+InternationalString className(const Task& task) { return asciiStrToIntl(readableTypeName(typeid(task)).c_str()); }
 
 }  // namespace
 
