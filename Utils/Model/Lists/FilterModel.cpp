@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -249,14 +248,16 @@ void FilterModel::itemsChanged(const ListModel& lm, const std::vector<void*>& no
         return;
     }
     if (nodes.size() == 1) {
-        respondToOneChange(lm, nodes.front());
+        respondToOneChange(lm, nodes);
     } else {
         respondToChanges(nodes, true);
     }
 }
 
-void FilterModel::respondToOneChange(const ListModel& source, void* pItem) {
-    const int indexOfChange = source.indexOf(pItem);
+void FilterModel::respondToOneChange(const ListModel& source, const std::vector<void*>& items) {
+    void* const pItem = items.front();
+    // The source may have said where the element stands; then nothing is searched.
+    const int indexOfChange = source.findChangedItem(items, 0);
     if (indexOfChange < 0 || toSize(indexOfChange) >= m_isAccepted.size()) {
         return;
     }
@@ -264,7 +265,7 @@ void FilterModel::respondToOneChange(const ListModel& source, void* pItem) {
     const auto position = toSize(indexOfChange);
     if (accepted == m_isAccepted[position]) {
         if (accepted) {
-            notifyItemsChanged({pItem});
+            notifyItemChanged(pItem, filterPositionOf(indexOfChange));
         }
         return;
     }
@@ -298,37 +299,9 @@ void FilterModel::filterChanged(FilterPred& /*pred*/) {
     respondToChanges(all, false);
 }
 
-// An element is looked for at its own list position first (a full list is in source
-// order); the others are found in one walk over the source rather than one search each, so
-// a batch costs O(source + batch), not O(source * batch).
-std::vector<int> FilterModel::findSourcePositions(const ListModel& source, const std::vector<void*>& items) {
-    std::vector<int> positions(items.size(), -1);
-    std::unordered_map<const void*, int> unplaced;
-    const int sourceSize = source.getSize();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const int listPosition = static_cast<int>(i);
-        if (listPosition < sourceSize && source.getElementAt(listPosition) == items[i]) {
-            positions[i] = listPosition;
-        } else {
-            unplaced.emplace(items[i], -1);
-        }
-    }
-    if (unplaced.size() == 1) {
-        unplaced.begin()->second = source.indexOf(unplaced.begin()->first);
-    } else if (!unplaced.empty()) {
-        for (int position = 0; position < sourceSize; ++position) {
-            const auto found = unplaced.find(source.getElementAt(position));
-            if (found != unplaced.end() && found->second < 0) {
-                found->second = position;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (positions[i] < 0) {
-            positions[i] = unplaced[items[i]];
-        }
-    }
-    return positions;
+int FilterModel::filterPositionOf(int sourcePosition) const {
+    const auto it = std::lower_bound(m_mappingToOriginal.begin(), m_mappingToOriginal.end(), sourcePosition);
+    return static_cast<int>(it - m_mappingToOriginal.begin());
 }
 
 void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportChanged) {
@@ -340,7 +313,7 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
     // Source positions of the changed elements. Sources list changed elements in source
     // order, so the element's own list position is tried first; the counting below needs
     // the positions ascending, so any other order is sorted.
-    const std::vector<int> positions = findSourcePositions(*pSource, items);
+    const std::vector<int> positions = pSource->findChangedItems(items);
     std::vector<std::pair<int, void*>> changes;
     changes.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -358,6 +331,7 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
     std::vector<int> removedPositions;
     std::vector<void*> removedItems;
     std::vector<void*> changedItems;
+    std::vector<int> changedSourcePositions;
     int shownBefore = 0;
     std::size_t counted = 0;
     for (const auto& [position, pItem] : changes) {
@@ -375,6 +349,7 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
             }
         } else if (accepted && reportChanged) {
             changedItems.push_back(pItem);
+            changedSourcePositions.push_back(position);
         }
     }
 
@@ -392,6 +367,12 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
         notifyItemsRemoved(removedPositions, removedItems);
     }
     if (reportChanged && !changedItems.empty()) {
-        notifyItemsChanged(changedItems);
+        // Positions after the rebuild above, so that this model's listeners need not search.
+        std::vector<int> changedPositions;
+        changedPositions.reserve(changedSourcePositions.size());
+        for (const int sourcePosition : changedSourcePositions) {
+            changedPositions.push_back(filterPositionOf(sourcePosition));
+        }
+        notifyItemsChanged(changedItems, changedPositions);
     }
 }

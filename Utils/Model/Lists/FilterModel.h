@@ -42,9 +42,10 @@ protected:
     void respondToChanges(const std::vector<void*>& items, bool reportChanged);
 
 private:
-    void respondToOneChange(const ListModel& source, void* pItem);
+    void respondToOneChange(const ListModel& source, const std::vector<void*>& items);
     void checkConsistency(const ListModel& source) const;
-    static std::vector<int> findSourcePositions(const ListModel& source, const std::vector<void*>& items);
+    // This model's position of a shown source position.
+    int filterPositionOf(int sourcePosition) const;
 
     const FilterPred* m_pPred;
     std::deque<bool> m_isAccepted;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 ListModel::ListModel() = default;
@@ -128,17 +129,106 @@ ListModel::Iterator ListModel::makeDeliveryPass() {
 
 void ListModel::notifyItemChanged(void* pItem) { notifyItemsChanged(std::vector<void*>{pItem}); }
 
-void ListModel::notifyItemsChanged(const std::vector<void*>& items) {
+void ListModel::notifyItemsChanged(const std::vector<void*>& items) { deliverChange(items, nullptr); }
+
+void ListModel::notifyItemChanged(void* pItem, int position) {
+    notifyItemsChanged(std::vector<void*>{pItem}, std::vector<int>{position});
+}
+
+void ListModel::notifyItemsChanged(const std::vector<void*>& items, const std::vector<int>& positions) {
+    if (positions.size() != items.size()) {
+        VAssertDoAssertion(u"ListModel::notifyItemsChanged", __LINE__, "positions.size() == items.size()");
+        deliverChange(items, nullptr);
+        return;
+    }
+    deliverChange(items, &positions);
+}
+
+void ListModel::deliverChange(const std::vector<void*>& items, const std::vector<int>* pPositions) {
     // A change reported while a removal or insertion is delivered is dropped: the
     // listeners are in the middle of re-reading positions.
     if (!areListenersPresent() || m_isUpdatingList) {
         return;
     }
+    // Restores the outer change's record when a listener reports another change meanwhile.
+    struct DeliveredChange {
+        DeliveredChange(ListModel& model, const std::vector<void*>& items, const std::vector<int>* pPositions)
+            : model(model), pOuterItems(model.m_pChangedItems), pOuterPositions(model.m_pChangedPositions) {
+            model.m_pChangedItems = &items;
+            model.m_pChangedPositions = pPositions;
+        }
+        ~DeliveredChange() {
+            model.m_pChangedItems = pOuterItems;
+            model.m_pChangedPositions = pOuterPositions;
+        }
+        DeliveredChange(const DeliveredChange&) = delete;
+        DeliveredChange& operator=(const DeliveredChange&) = delete;
+
+        ListModel& model;
+        const std::vector<void*>* pOuterItems;
+        const std::vector<int>* pOuterPositions;
+    };
+    const DeliveredChange delivered(*this, items, pPositions);
     for (Iterator pass = makeDeliveryPass(); pass.hasMore();) {
         if (ListModelListener* const pListener = pass.getNext()) {
             pListener->itemsChanged(*this, items);
         }
     }
+}
+
+std::vector<int> ListModel::findChangedItems(const std::vector<void*>& items) const {
+    std::vector<int> positions(items.size(), -1);
+    std::unordered_map<const void*, int> unplaced;
+    const int size = getSize();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int listPosition = static_cast<int>(i);
+        const int given = givenPositionOfChangedItem(items, i);
+        if (given >= 0) {
+            positions[i] = given;
+        } else if (listPosition < size && getElementAt(listPosition) == items[i]) {
+            positions[i] = listPosition;
+        } else {
+            unplaced.emplace(items[i], -1);
+        }
+    }
+    if (unplaced.size() == 1) {
+        unplaced.begin()->second = indexOf(unplaced.begin()->first);
+    } else if (!unplaced.empty()) {
+        for (int position = 0; position < size; ++position) {
+            const auto found = unplaced.find(getElementAt(position));
+            if (found != unplaced.end() && found->second < 0) {
+                found->second = position;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (positions[i] < 0) {
+            positions[i] = unplaced[items[i]];
+        }
+    }
+    return positions;
+}
+
+int ListModel::findChangedItem(const std::vector<void*>& items, std::size_t i) const {
+    if (i >= items.size()) {
+        VAssertDoAssertion(u"ListModel::findChangedItem", __LINE__, "i < items.size()");
+        return -1;
+    }
+    const int given = givenPositionOfChangedItem(items, i);
+    return given >= 0 ? given : indexOf(items[i]);
+}
+
+// The given position is only a hint: it is taken once this model confirms it, so a
+// notifier that gave a stale one costs a search, never a wrong answer.
+int ListModel::givenPositionOfChangedItem(const std::vector<void*>& items, std::size_t i) const {
+    if (&items != m_pChangedItems || m_pChangedPositions == nullptr || i >= items.size()) {
+        return -1;
+    }
+    const int position = (*m_pChangedPositions)[i];
+    if (position >= 0 && position < getSize() && getElementAt(position) == items[i]) {
+        return position;
+    }
+    return -1;
 }
 
 void ListModel::notifyItemInserted(int index) { notifyItemsInserted(std::vector<int>{index}); }

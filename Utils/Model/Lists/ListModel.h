@@ -3,6 +3,7 @@
 #include "Utils/Model/Lists/ListModelListener.h"
 #include "Utils/Model/Lists/ListenerIterator.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,22 @@ public:
 
     void notifyItemChanged(void* pItem);
     void notifyItemsChanged(const std::vector<void*>& items);
+    // The same, from a notifier that knows where the elements stand: positions[i] is the
+    // position of items[i]. Listeners may then find them without a search (see
+    // findChangedItem); lists of unequal length are reported and sent without positions.
+    void notifyItemChanged(void* pItem, int position);
+    void notifyItemsChanged(const std::vector<void*>& items, const std::vector<int>& positions);
+
+    // For a listener inside itemsChanged: the position of items[i] in this model. The
+    // position the notifier gave is taken when items is the very list being delivered and
+    // this model holds that element there; otherwise indexOf searches. -1 when not held.
+    int findChangedItem(const std::vector<void*>& items, std::size_t i) const;
+    // The same without the search: -1 unless the notifier gave a position that holds it.
+    int givenPositionOfChangedItem(const std::vector<void*>& items, std::size_t i) const;
+    // The positions of all of items, -1 for those not held: where the notifier said, else
+    // at their own list position (a full list is in model order), and the rest found in
+    // one walk over the model rather than one search each.
+    std::vector<int> findChangedItems(const std::vector<void*>& items) const;
 
     // first, first + 1, ..., first + count - 1.
     static std::vector<int> generateRamp(int first, int count);
@@ -94,9 +111,14 @@ private:
     bool areListenersPresent();
     Iterator makeDeliveryPass();
     void deliverRemoval(const std::vector<int>& indices, const std::vector<void*>& items);
+    void deliverChange(const std::vector<void*>& items, const std::vector<int>* pPositions);
 
     Listeners m_listeners;
     std::unique_ptr<MovedItemIndices> m_pMovedItemIndices;
     bool m_isUpdatingList = false;
     std::unique_ptr<std::vector<Iterator>> m_pSnapshotList;
+    // The change being delivered and the positions its notifier gave (null when none);
+    // a change delivered from within another restores the outer one afterwards.
+    const std::vector<void*>* m_pChangedItems = nullptr;
+    const std::vector<int>* m_pChangedPositions = nullptr;
 };
