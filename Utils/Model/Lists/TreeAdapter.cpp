@@ -37,6 +37,34 @@ TreeNodeHandler* TreeAdapter::locateHandlerFor(const TreeNode& source) const {
     return pRoot == nullptr ? nullptr : pRoot->locateHandlerFor(source);
 }
 
+TreeNodeHandler* TreeAdapter::childHandlerFor(const TreeNode& parent, const TreeNode& source) {
+    const int count = parent.getChildCount();
+    for (int i = 0; i < count; ++i) {
+        auto* const pChild = dynamic_cast<TreeNodeHandler*>(parent.getChildAt(i));
+        if (pChild != nullptr && pChild->getNode() == &source) {
+            return pChild;
+        }
+    }
+    return nullptr;
+}
+
+TreeNodeHandler* TreeAdapter::findHandler(const TreeNode& source) const {
+    TreeNodeHandler* pHandler = getRootHandler();
+    if (pHandler == nullptr) {
+        return nullptr;
+    }
+    const std::vector<const TreeNode*> path = source.getPath();
+    if (path.front() == pHandler->getNode()) {
+        for (std::size_t level = 1; level < path.size() && pHandler != nullptr; ++level) {
+            pHandler = childHandlerFor(*pHandler, *path[level]);
+        }
+        if (pHandler != nullptr) {
+            return pHandler;
+        }
+    }
+    return locateHandlerFor(source);
+}
+
 TreeNodeHandler::OwnedHandler TreeAdapter::createTree(const TreeNode& source) {
     TreeNodeHandler::OwnedHandler handler = createTreeNodeHandler(source);
     if (handler != nullptr && !handler->buildSubTree()) {
@@ -74,7 +102,7 @@ void TreeAdapter::clearRoot() {
 }
 
 void TreeAdapter::treeNodeChanged(TreeNode& node, const void* data, unsigned hint) {
-    TreeNodeHandler* const pHandler = locateHandlerFor(node);
+    TreeNodeHandler* const pHandler = findHandler(node);
     if (pHandler == nullptr) {
         return;
     }
@@ -88,7 +116,7 @@ void TreeAdapter::treeNodeChanged(TreeNode& node, const void* data, unsigned hin
 }
 
 void TreeAdapter::treeNodesInserted(TreeNode& parent, const int* indices, int count) {
-    TreeNodeHandler* const pParentHandler = locateHandlerFor(parent);
+    TreeNodeHandler* const pParentHandler = findHandler(parent);
     // A handler not yet built reads all its source children when it is.
     if (pParentHandler == nullptr || !pParentHandler->isBuilt() || indices == nullptr) {
         return;
@@ -112,7 +140,7 @@ void TreeAdapter::treeNodesRemoved(TreeNode& parent, const int* /*indices*/, con
     if (removed.empty()) {
         return;
     }
-    TreeNodeHandler* const pParentHandler = locateHandlerFor(parent);
+    TreeNodeHandler* const pParentHandler = findHandler(parent);
     if (pParentHandler == nullptr) {
         return;
     }
@@ -121,7 +149,11 @@ void TreeAdapter::treeNodesRemoved(TreeNode& parent, const int* /*indices*/, con
         if (pSource == nullptr) {
             continue;
         }
-        if (TreeNodeHandler* const pHandler = pParentHandler->locateHandlerFor(*pSource)) {
+        TreeNodeHandler* pHandler = childHandlerFor(*pParentHandler, *pSource);
+        if (pHandler == nullptr) {
+            pHandler = pParentHandler->locateHandlerFor(*pSource);
+        }
+        if (pHandler != nullptr) {
             handlers.push_back(pHandler);
         }
     }
@@ -139,7 +171,7 @@ void TreeAdapter::treeNodesRemoved(TreeNode& parent, const int* /*indices*/, con
 }
 
 void TreeAdapter::treeStructureChanged(TreeNode& node) {
-    TreeNodeHandler* const pHandler = locateHandlerFor(node);
+    TreeNodeHandler* const pHandler = findHandler(node);
     // The observed model reports its new root this way too: the mirror follows it rather
     // than keep handlers of a tree the model no longer shows.
     if (pHandler == getRootHandler() || (m_pModel != nullptr && m_pModel->getRoot() == &node)) {

@@ -49,6 +49,12 @@ protected:
 
 private:
     TreeNodeHandler* getRootHandler() const { return m_pRootHandler.get(); }
+    // locateHandlerFor, first along the source's path down the mirror, where handlers
+    // usually stand, so that a change costs a walk of one path rather than of the tree;
+    // the full walk when the path leads nowhere.
+    TreeNodeHandler* findHandler(const TreeNode& source) const;
+    // The child of parent standing for source, or null.
+    static TreeNodeHandler* childHandlerFor(const TreeNode& parent, const TreeNode& source);
 
     TreeModel* m_pModel = nullptr;
     // The mirror's root, owned here because a model does not own its root.

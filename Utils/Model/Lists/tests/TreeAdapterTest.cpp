@@ -289,6 +289,48 @@ TEST(TreeAdapterTest, MirrorsFollowRandomEdits) {
     EXPECT_EQ(TestHandler::s_alive, 0);
 }
 
+// Shows the first child of a node named "group" in the group's place.
+class SkippingHandler : public TestHandler {
+public:
+    using TestHandler::TestHandler;
+    OwnedHandler createChildHandler(const TreeNode& sourceChild) override {
+        const TreeNode* pShown = &sourceChild;
+        if (sourceOf(sourceChild).name() == "group" && sourceChild.getChildCount() > 0) {
+            pShown = sourceChild.getChildAt(0);
+        }
+        auto handler = std::make_unique<SkippingHandler>(*pShown);
+        handler->buildSubTree();
+        return handler;
+    }
+};
+
+class SkippingAdapter : public TreeAdapter {
+protected:
+    TreeNodeHandler::OwnedHandler createTreeNodeHandler(const TreeNode& source) override {
+        return std::make_unique<SkippingHandler>(source);
+    }
+};
+
+TEST(TreeAdapterTest, AHandlerStandingAwayFromItsSourcesPlaceIsStillFound) {
+    NamedNode root("R");
+    root.addChild(named("group"));
+    child(root, 0).addChild(named("member", 1));
+    TreeModel source(root);
+    SkippingAdapter adapter;
+    adapter.setModel(source);
+    RecordingTreeListener views;
+    adapter.addTreeModelListener(views);
+    ASSERT_EQ(shape(adapter.getRoot()), "R(member)");
+
+    NamedNode& member = child(child(root, 0), 0);
+    member.notifyNodeChanged(nullptr, 4);
+    EXPECT_EQ(static_cast<TestHandler*>(adapter.locateHandlerFor(member))->updates, 1);
+    const TreeNode::Owned gone = child(root, 0).removeChildAt(0);  // under the group, whose handler is missing
+    EXPECT_EQ(views.log, (Log{"changed member 4"}));
+    adapter.removeTreeModelListener(views);
+    adapter.clearModel();
+}
+
 TEST(TreeAdapterTest, DestroyingTheAdapterLeavesTheModelAndDestroysTheMirror) {
     NamedNode root("R");
     root.addChild(named("a"));
