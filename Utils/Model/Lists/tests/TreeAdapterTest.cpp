@@ -225,6 +225,16 @@ TEST(TreeAdapterTest, ANewRootOfTheObservedModelReplacesTheMirror) {
     tree.source.setRoot(tree.root);
 }
 
+TEST(TreeAdapterTest, TheMirrorsOwnRootIsRefusedAsASource) {
+    AssertionCapture assertions;
+    Mirror tree;
+    TreeNode* const pRoot = tree.adapter.getRoot();
+    tree.adapter.setRoot(*pRoot);  // a mirror of itself would point at the handlers it destroys
+    EXPECT_EQ(assertions.count(), 1U);
+    EXPECT_EQ(tree.adapter.getRoot(), pRoot);
+    EXPECT_EQ(shape(pRoot), "R(b(b2 b1) a)");
+}
+
 TEST(TreeAdapterTest, SettingAnotherModelLeavesTheFirst) {
     Mirror tree;
     NamedNode otherRoot("S");
