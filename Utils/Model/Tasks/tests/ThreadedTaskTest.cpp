@@ -22,6 +22,7 @@ constexpr std::uint32_t workerPatienceMs = 5000;
 struct Lifetime {
     std::atomic<bool> destroyed{false};
     std::thread::id destroyedOn;
+    Event destroyedEvent{Event::ResetMode::Manual};
 };
 
 // A threaded task whose work is given by the test.
@@ -37,6 +38,7 @@ public:
         if (m_lifetime) {
             m_lifetime->destroyedOn = std::this_thread::get_id();
             m_lifetime->destroyed.store(true);
+            m_lifetime->destroyedEvent.set();
         }
         --alive;
     }
@@ -220,6 +222,39 @@ TEST_F(ThreadedTaskTest, CompletionMessageCannotDestroyATaskWhoseWorkStillRuns) 
     pumpUntil([&] { return lifetime->destroyed.load(); });
     EXPECT_TRUE(taskUsableAfterCompletion);
     EXPECT_EQ(lifetime->destroyedOn, std::this_thread::get_id()) << "the worker hands its task back to the UI thread";
+}
+
+TEST_F(ThreadedTaskTest, WithoutADispatcherTheWorkerLetsGoOfItsTaskItselfAndEndsAlone) {
+    const auto lifetime = std::make_shared<Lifetime>();
+    Event completed{Event::ResetMode::Manual};
+    Event mayReturn{Event::ResetMode::Manual};
+    taskManager().execute(std::make_shared<ScriptedThreadedTask>(
+        [&](ScriptedThreadedTask& self) {
+            self.complete(true);
+            completed.set();
+            mayReturn.wait(workerPatienceMs);
+        },
+        lifetime));
+    pumpUntil([&] { return completed.isSet() && taskManager().getExecutingCount() == 0; });
+
+    orv::dispatch::Dispatcher::install(nullptr);  // the program is ending
+    mayReturn.set();
+    EXPECT_TRUE(lifetime->destroyedEvent.wait(workerPatienceMs));
+    EXPECT_NE(lifetime->destroyedOn, std::this_thread::get_id());
+    orv::dispatch::Dispatcher::install(dispatcher);
+}
+
+TEST_F(ThreadedTaskTest, WorkThatExitsItsThreadFailsItsTaskAndIsToldToStop) {
+    const auto task = makeTask([](ScriptedThreadedTask& self) {
+        self.exitThread(0);
+        self.sawStopRequest = !self.canThreadContinue();
+    });
+    TaskEventRecorder recorder(task);
+    taskManager().executeSync(task, 10);
+    pumpUntil([&] { return recorder.hasEnded(); });
+    EXPECT_EQ(recorder.events, (Events{"began", "completed FAILED"}));
+    EXPECT_TRUE(task->waitForThreadToTerminate(workerPatienceMs));
+    EXPECT_TRUE(task->sawStopRequest);
 }
 
 TEST_F(ThreadedTaskTest, PreExecuteThatEndsTheTaskPreventsTheThread) {
