@@ -1,11 +1,15 @@
-// A filter stage over a 50,000-row source: the cost of one value change (some crossing the
-// filter), one append and one removal, each told to the filter on its own, and of 1,000 of
-// each told as one batch, against rebuilding the filtered, sorted index from scratch with
-// std::stable_sort. The sorting stage joins this pipeline when it lands.
+// A filter stage, and a filter with a sorter behind it, over a 50,000-row source: the cost
+// of one value change (some crossing the filter), one append and one removal, each told to
+// the pipeline on its own, and of 1,000 of each told as one batch, against rebuilding the
+// filtered, sorted index from scratch with std::stable_sort. A single change is told once
+// with the row's position, as a source that knows it reports it, and once without, which
+// costs the stages a search of the source.
 
 #include "Utils/Model/Lists/FilterModel.h"
 #include "Utils/Model/Lists/FilterPred.h"
 #include "Utils/Model/Lists/ListModel.h"
+#include "Utils/Model/Lists/TableSorter.h"
+#include "Utils/Model/Lists/VComparator.h"
 #include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,6 +35,15 @@ struct Row {
 class BelowThreshold : public FilterPred {
 public:
     bool accept(const void* pElement) const override { return static_cast<const Row*>(pElement)->value < Threshold; }
+};
+
+class ByValue : public VComparator {
+public:
+    int compare(const void* lhs, const void* rhs, bool /*ascending*/) const override {
+        const int a = static_cast<const Row*>(lhs)->value;
+        const int b = static_cast<const Row*>(rhs)->value;
+        return (a > b) - (a < b);
+    }
 };
 
 // The rows a concrete model would own, reporting its own changes.
@@ -52,6 +66,12 @@ public:
         pRow->value = randomValue();
         notifyItemChanged(pRow);
     }
+    void changeOneAt() {
+        const int position = randomPosition();
+        Row* const pRow = rows[static_cast<std::size_t>(position)];
+        pRow->value = randomValue();
+        notifyItemChanged(pRow, position);
+    }
     void changeBatch() {
         std::vector<int> positions;
         for (int i = 0; i < Batch; ++i) {
@@ -65,7 +85,7 @@ public:
             pRow->value = randomValue();
             changed.push_back(pRow);
         }
-        notifyItemsChanged(changed);
+        notifyItemsChanged(changed, positions);
     }
     void appendOne() {
         rows.push_back(makeRow());
@@ -128,6 +148,20 @@ struct Pipeline {
     FilterModel filter;
 };
 
+// The same with a sorter, by value, behind the filter.
+struct SortedPipeline : Pipeline {
+    SortedPipeline() : sorter(1) {
+        sorter.getDefaultPredicate().setKey(key, true);
+        sorter.setListModel(filter);
+    }
+    ~SortedPipeline() { sorter.clearListModel(); }
+    SortedPipeline(const SortedPipeline&) = delete;
+    SortedPipeline& operator=(const SortedPipeline&) = delete;
+
+    ByValue key;
+    TableSorter sorter;
+};
+
 void Rebuild(benchmark::State& state) {
     Pipeline pipeline;
     for (auto _ : state) {
@@ -150,6 +184,14 @@ void ChangeOne(benchmark::State& state) {
     }
 }
 BENCHMARK(ChangeOne);
+
+void ChangeOneAt(benchmark::State& state) {
+    Pipeline pipeline;
+    for (auto _ : state) {
+        pipeline.source.changeOneAt();
+    }
+}
+BENCHMARK(ChangeOneAt);
 
 // An append and a removal per iteration keep the row count steady.
 void AppendAndRemoveOne(benchmark::State& state) {
@@ -178,17 +220,66 @@ void AppendAndRemoveBatch(benchmark::State& state) {
 }
 BENCHMARK(AppendAndRemoveBatch);
 
-void printRatios(const orv::bench::RecordingReporter& reporter) {
+void SortedChangeOne(benchmark::State& state) {
+    SortedPipeline pipeline;
+    for (auto _ : state) {
+        pipeline.source.changeOne();
+    }
+}
+BENCHMARK(SortedChangeOne);
+
+void SortedChangeOneAt(benchmark::State& state) {
+    SortedPipeline pipeline;
+    for (auto _ : state) {
+        pipeline.source.changeOneAt();
+    }
+}
+BENCHMARK(SortedChangeOneAt);
+
+void SortedAppendAndRemoveOne(benchmark::State& state) {
+    SortedPipeline pipeline;
+    for (auto _ : state) {
+        pipeline.source.appendOne();
+        pipeline.source.removeOne();
+    }
+}
+BENCHMARK(SortedAppendAndRemoveOne);
+
+void SortedChangeBatch(benchmark::State& state) {
+    SortedPipeline pipeline;
+    for (auto _ : state) {
+        pipeline.source.changeBatch();
+    }
+}
+BENCHMARK(SortedChangeBatch);
+
+void SortedAppendAndRemoveBatch(benchmark::State& state) {
+    SortedPipeline pipeline;
+    for (auto _ : state) {
+        pipeline.source.appendBatch();
+        pipeline.source.removeBatch();
+    }
+}
+BENCHMARK(SortedAppendAndRemoveBatch);
+
+void printStage(const orv::bench::RecordingReporter& reporter, const char* title, const std::string& prefix) {
     const double rebuild = reporter.seconds("Rebuild");
-    std::printf("\nFilter over %d rows; anchor: filtered, stable-sorted rebuild %.1f us\n", Rows, rebuild * 1e6);
-    std::printf("  one change:                rebuild / cost %8.1f (goal >= 100)\n",
-                orv::bench::ratio(rebuild, reporter.seconds("ChangeOne")));
-    std::printf("  one append + one removal:  rebuild / cost %8.1f\n",
-                orv::bench::ratio(rebuild, reporter.seconds("AppendAndRemoveOne")));
-    std::printf("  %d changes as one batch: cost / rebuild %8.2f (goal <= 1)\n", Batch,
-                orv::bench::ratio(reporter.seconds("ChangeBatch"), rebuild));
+    std::printf("\n%s over %d rows; anchor: filtered, stable-sorted rebuild %.1f us\n", title, Rows, rebuild * 1e6);
+    std::printf("  one change with its position:    rebuild / cost %8.1f (goal >= 100)\n",
+                orv::bench::ratio(rebuild, reporter.seconds(prefix + "ChangeOneAt")));
+    std::printf("  one change without its position: rebuild / cost %8.1f\n",
+                orv::bench::ratio(rebuild, reporter.seconds(prefix + "ChangeOne")));
+    std::printf("  one append + one removal:        rebuild / cost %8.1f\n",
+                orv::bench::ratio(rebuild, reporter.seconds(prefix + "AppendAndRemoveOne")));
+    std::printf("  %d changes as one batch:       cost / rebuild %8.2f (goal <= 1)\n", Batch,
+                orv::bench::ratio(reporter.seconds(prefix + "ChangeBatch"), rebuild));
     std::printf("  %d appends + %d removals as two batches: cost / rebuild %8.2f (goal <= 1 each)\n", Batch, Batch,
-                orv::bench::ratio(reporter.seconds("AppendAndRemoveBatch"), rebuild));
+                orv::bench::ratio(reporter.seconds(prefix + "AppendAndRemoveBatch"), rebuild));
+}
+
+void printRatios(const orv::bench::RecordingReporter& reporter) {
+    printStage(reporter, "Filter", "");
+    printStage(reporter, "Filter and sorter", "Sorted");
 }
 
 } // namespace

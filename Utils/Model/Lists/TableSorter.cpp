@@ -212,6 +212,10 @@ void TableSorter::itemsInserted(const ListModel& lm, const std::vector<int>& ind
         return;
     }
 
+    if (inserted.size() == 1) {
+        insertOne(inserted.front());
+        return;
+    }
     const std::size_t oldSize = m_dataIndex.size();
     const PositionShift shift = PositionShift::forInsertion(inserted, oldSize);
     if (toSize(shift.firstMoved()) < oldSize) {
@@ -302,6 +306,10 @@ void TableSorter::itemsRemoved(const ListModel& lm, const std::vector<int>& indi
         return;
     }
 
+    if (removed.size() == 1) {
+        removeOne(removed.front(), sortedItems.front());
+        return;
+    }
     std::vector<int> recorded;
     recorded.reserve(removed.size());
     for (const std::int32_t position : removed) {
@@ -309,10 +317,7 @@ void TableSorter::itemsRemoved(const ListModel& lm, const std::vector<int>& indi
     }
     std::vector<std::int32_t> displays(recorded.begin(), recorded.end());
     std::sort(displays.begin(), displays.end());
-    if (displays.size() == 1) {
-        m_dataIndex.erase(m_dataIndex.begin() + displays.front());
-        m_displayIndex.erase(m_displayIndex.begin() + removed.front());
-    } else {
+    {
         std::size_t next = 0;
         std::size_t write = toSize(displays.front());
         for (std::size_t read = write; read < oldSize; ++read) {
@@ -420,9 +425,42 @@ void TableSorter::moveEntry(std::size_t from, std::size_t to) {
         std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
                     first + static_cast<std::ptrdiff_t>(from + 1));
     }
-    for (std::size_t display = std::min(from, to); display <= std::max(from, to); ++display) {
-        m_displayIndex[toSize(m_dataIndex[display])] = static_cast<std::int32_t>(display);
+    // One pass over the whole reverse map that the compiler vectorises beats scattered
+    // writes for the entries between the two places once they are more than a few.
+    const auto low = static_cast<std::int32_t>(std::min(from, to));
+    const auto high = static_cast<std::int32_t>(std::max(from, to));
+    const std::int32_t step = from < to ? -1 : 1;
+    for (std::int32_t& display : m_displayIndex) {
+        display += (display >= low && display <= high) ? step : 0;
     }
+    m_displayIndex[toSize(m_dataIndex[to])] = static_cast<std::int32_t>(to);
+}
+
+void TableSorter::insertOne(std::int32_t sourcePosition) {
+    for (std::int32_t& entry : m_dataIndex) {
+        entry += entry >= sourcePosition ? 1 : 0;
+    }
+    const std::size_t place = placeOf(sourcePosition, 0, m_dataIndex.size());
+    const auto display = static_cast<std::int32_t>(place);
+    m_dataIndex.insert(m_dataIndex.begin() + display, sourcePosition);
+    for (std::int32_t& entry : m_displayIndex) {
+        entry += entry >= display ? 1 : 0;
+    }
+    m_displayIndex.insert(m_displayIndex.begin() + sourcePosition, display);
+    notifyItemInserted(display);
+}
+
+void TableSorter::removeOne(std::int32_t sourcePosition, void* pItem) {
+    const std::int32_t display = m_displayIndex[toSize(sourcePosition)];
+    m_dataIndex.erase(m_dataIndex.begin() + display);
+    for (std::int32_t& entry : m_dataIndex) {
+        entry -= entry > sourcePosition ? 1 : 0;
+    }
+    m_displayIndex.erase(m_displayIndex.begin() + sourcePosition);
+    for (std::int32_t& entry : m_displayIndex) {
+        entry -= entry > display ? 1 : 0;
+    }
+    notifyItemRemoved(display, pItem);
 }
 
 // One changed element is compared with its neighbours; only one that left its place is

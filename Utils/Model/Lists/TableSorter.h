@@ -71,6 +71,9 @@ private:
     bool sortsBefore(std::int32_t a, std::int32_t b) const;
     void showSourceOrder(int size);
     void rebuildReverseFrom(std::size_t firstDisplay);
+    // A single insertion or removal: a few passes the compiler vectorises.
+    void insertOne(std::int32_t sourcePosition);
+    void removeOne(std::int32_t sourcePosition, void* pItem);
     // Moves display position from to position to, shifting those between.
     void moveEntry(std::size_t from, std::size_t to);
     // The first display position in [from, to) whose entry does not sort before entry, by
