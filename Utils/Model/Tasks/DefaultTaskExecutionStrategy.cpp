@@ -33,8 +33,8 @@ unsigned DefaultTaskExecutionStrategy::executeNextTask(int currentIndex, Task& p
     if (count == 0 || next < 0 || next >= count) {
         return NoNextTask;
     }
-    const Task::DelayedTask entry = parent.getDelayedTaskPtrAt(next);
-    if (entry.second == 0) {
+    const unsigned delayMs = parent.getDelayAt(next);
+    if (delayMs == 0) {
         executeSubTask(parent, next);
         return static_cast<unsigned>(next);
     }
@@ -47,7 +47,7 @@ unsigned DefaultTaskExecutionStrategy::executeNextTask(int currentIndex, Task& p
         return static_cast<unsigned>(next);
     }
     parent.addTaskListener(*this);
-    const int timerId = TimerManager::getReference().addRelativeTimer(*this, std::int64_t{entry.second}, nullptr);
+    const int timerId = TimerManager::getReference().addRelativeTimer(*this, std::int64_t{delayMs}, nullptr);
     m_pendingTasks.emplace(timerId, std::move(parentPtr));
     return static_cast<unsigned>(next);
 }

@@ -161,10 +161,10 @@ void Task::executeSubTask(unsigned index) {
         VAssertDoAssertion(u"Task::executeSubTask", __LINE__, "m_pCurrentChildTask == NULL");
         stopListeningToCurrentChild();
     }
-    const TaskPtr child = m_childTaskList[index].first;
+    TaskPtr child = m_childTaskList[index].first;
     m_pCurrentChildTask = child.get();
     child->addTaskListener(*this);
-    executeChildTask(child);
+    executeChildTask(std::move(child));
 }
 
 void Task::executeChildTask(TaskPtr child) { TaskManager::getReference().execute(std::move(child)); }

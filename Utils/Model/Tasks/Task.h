@@ -97,6 +97,9 @@ public:
     const Task* getTaskAt(int index) const;
     TaskPtr getTaskPtrAt(int index) const;
     DelayedTask getDelayedTaskPtrAt(int index) const;
+    // The delay of the child at that position in milliseconds (0 after a report when there
+    // is none), without sharing the child.
+    unsigned getDelayAt(int index) const;
     int indexOf(const Task& child) const;
     int indexOf(const TaskPtr& child) const;
     int getChildTaskCount() const { return static_cast<int>(m_childTaskList.size()); }

@@ -11,6 +11,11 @@ void Task::addTaskListener(TaskListener& listener) {
                            "find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end()");
         return;
     }
+    if (m_listeners.capacity() == 0) {
+        // A running child has at least its parent and the task manager listening: one
+        // allocation instead of two.
+        m_listeners.reserve(4);
+    }
     m_listeners.push_back(&listener);
 }
 
@@ -28,6 +33,24 @@ bool Task::hasListener(TaskListener& listener) const {
 }
 
 // --- Inserting and removing children
+
+namespace {
+
+bool hasRepeatedTask(const Task::TaskList& children) {
+    std::vector<const Task*> sorted;
+    sorted.reserve(children.size());
+    for (const Task::TaskPtr& child : children) {
+        sorted.push_back(child.get());
+    }
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+        return false;
+    }
+    VAssertDoAssertion(u"Task::insertTasks", __LINE__, "each task once");
+    return true;
+}
+
+}  // namespace
 
 bool Task::canAdopt(const Task* child) const {
     if (child == nullptr) {
@@ -74,12 +97,9 @@ void Task::insertTasks(int index, const TaskList& children, unsigned delayMs) {
                            "index <= (int)m_childTaskList.size() && index > m_currentIndex");
         return;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const bool repeated = std::find(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(i),
-                                        children[i]) != children.begin() + static_cast<std::ptrdiff_t>(i);
-        if (!canAdopt(children[i].get()) || repeated) {
-            return;  // all or nothing, so a refused call leaves the list as it was
-        }
+    if (!std::all_of(children.begin(), children.end(), [this](const TaskPtr& child) { return canAdopt(child.get()); }) ||
+        hasRepeatedTask(children)) {
+        return;  // all or nothing, so a refused call leaves the list as it was
     }
     ChildTaskList block;
     block.reserve(children.size());
@@ -169,6 +189,14 @@ Task::DelayedTask Task::getDelayedTaskPtrAt(int index) const {
         return {};
     }
     return m_childTaskList[index];
+}
+
+unsigned Task::getDelayAt(int index) const {
+    if (!isInValidRange(index)) {
+        VAssertDoAssertion(u"Task::getDelayAt", __LINE__, "isInValidRange(index)");
+        return 0;
+    }
+    return m_childTaskList[index].second;
 }
 
 int Task::indexOf(const Task& child) const {

@@ -29,6 +29,8 @@ public:
     TaskEventPort& operator=(const TaskEventPort&) = delete;
 
     bool isOpen() const;
+    // Whether the port was made with a dispatcher (cheap: no lock).
+    bool hasDispatcher() const;
 
     // Any thread. False when the port or the dispatcher takes nothing, or the task is not
     // owned by a shared pointer (so no posted call could ever reach it).

@@ -126,7 +126,7 @@ void TaskManager::notifyExecuteNextTask(Task& task, bool continueFlag) {
 void TaskManager::notifyBeginSyncTask(Task& task) { post(TaskMessage::BeginSync, task); }
 
 void TaskManager::post(TaskMessage message, Task& task, bool flag) {
-    if (!m_pEventPort->isOpen()) {
+    if (!m_pEventPort->hasDispatcher()) {
         VAssertDoAssertion(u"TaskManager::post", __LINE__, "m_pEventPort != NULL");
         return;
     }

@@ -71,7 +71,10 @@ TEST_F(TaskTest, RefusedInsertionsAreReportedAndLeaveTheListAsItWas) {
     parent->addTask(nullptr);
     parent->addTask(child);              // a child already
     parent->replaceTask(0, probe(u"Z"));  // the child it is running
-    EXPECT_EQ(assertions.count(), 5u);
+    const auto twice = probe(u"T");
+    parent->appendTasks({twice, probe(u"U"), twice});  // one task twice: none is taken
+    EXPECT_EQ(assertions.count(), 6u);
+    EXPECT_EQ(twice->getParent(), nullptr);
     EXPECT_EQ(parent->getChildTaskCount(), 1);
 
     other->addTask(parent);  // the parent becomes a child of its own
