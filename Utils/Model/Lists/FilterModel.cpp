@@ -34,6 +34,20 @@ void* FilterModel::getElementAt(int index) const {
     return pSource->getElementAt(mapping);
 }
 
+std::vector<const void*> FilterModel::getEntireList() const {
+    std::vector<const void*> elements;
+    const ListModel* const pSource = getListModel();
+    if (pSource == nullptr) {
+        VAssertDoAssertion(u"FilterModel::getEntireList", __LINE__, "getListModel() != NULL");
+        return elements;
+    }
+    elements.reserve(m_mappingToOriginal.size());
+    for (const std::int32_t mapping : m_mappingToOriginal) {
+        elements.push_back(pSource->getElementAt(mapping));
+    }
+    return elements;
+}
+
 int FilterModel::getSize() const {
     if (getListModel() == nullptr) {
         VAssertDoAssertion(u"FilterModel::getSize", __LINE__, "getListModel() != NULL");

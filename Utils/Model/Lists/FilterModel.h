@@ -23,6 +23,8 @@ public:
 
     void* getElementAt(int index) const override;
     int getSize() const override;
+    // Walks the map to source positions rather than asking for each position in turn.
+    std::vector<const void*> getEntireList() const override;
 
     void itemsChanged(const ListModel& model, const std::vector<void*>& items) override;
     void itemsInserted(const ListModel& model, const std::vector<int>& indices) override;

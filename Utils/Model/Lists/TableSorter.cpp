@@ -1,6 +1,7 @@
 #include "Utils/Model/Lists/TableSorter.h"
 
 #include "Utils/Model/Base/VAssert.h"
+#include "Utils/Model/Lists/ElementPositions.h"
 #include "Utils/Model/Lists/PositionShift.h"
 
 #include <algorithm>
@@ -47,11 +48,6 @@ void TableSorter::predicateChanged(const SortPred& pred) {
     rebuildIndex();
 }
 
-bool TableSorter::sortsBefore(std::int32_t a, std::int32_t b) const {
-    const int result = compare(a, b);
-    return result < 0 || (result == 0 && a < b);
-}
-
 int TableSorter::compare(int a, int b) const {
     const ListModel* const pSource = getListModel();
     if (pSource == nullptr || m_pCurrentPred == nullptr) {
@@ -60,10 +56,19 @@ int TableSorter::compare(int a, int b) const {
     return m_pCurrentPred->compare(pSource->getElementAt(a), pSource->getElementAt(b));
 }
 
-std::size_t TableSorter::placeOf(std::int32_t entry, std::size_t from, std::size_t to) const {
+bool TableSorter::sortsBefore(const void* pA, std::int32_t a, const void* pB, std::int32_t b) const {
+    const int result = m_pCurrentPred->compare(pA, pB);
+    return result < 0 || (result == 0 && a < b);
+}
+
+bool TableSorter::displayedBefore(std::size_t displayA, std::size_t displayB) const {
+    return sortsBefore(m_shown[displayA], m_dataIndex[displayA], m_shown[displayB], m_dataIndex[displayB]);
+}
+
+std::size_t TableSorter::placeOf(const void* pElement, std::int32_t entry, std::size_t from, std::size_t to) const {
     while (from < to) {
         const std::size_t middle = from + (to - from) / 2;
-        if (sortsBefore(m_dataIndex[middle], entry)) {
+        if (sortsBefore(m_shown[middle], m_dataIndex[middle], pElement, entry)) {
             from = middle + 1;
         } else {
             to = middle;
@@ -79,31 +84,129 @@ bool TableSorter::rebuildIndex() {
         if (wasShowing) {
             VAssertDoAssertion(u"TableSorter::rebuildIndex", __LINE__, "m_dataIndex.empty()");
         }
-        m_dataIndex.clear();
-        m_displayIndex.clear();
+        onClearModel();
         return wasShowing;
     }
-    const int size = std::max(pSource->getSize(), 0);
-    std::vector<std::int32_t> ramp(toSize(size));
+    // Each element is fetched once rather than twice per comparison.
+    const std::vector<const void*> elements = pSource->getEntireList();
+    std::vector<std::int32_t> ramp(elements.size());
     std::iota(ramp.begin(), ramp.end(), 0);
-    if (isOrdered() && size > 1) {
-        // Each element is fetched once rather than twice per comparison.
-        std::vector<const void*> elements;
-        elements.reserve(toSize(size));
-        for (int position = 0; position < size; ++position) {
-            elements.push_back(pSource->getElementAt(position));
-        }
+    if (isOrdered() && ramp.size() > 1) {
         std::stable_sort(ramp.begin(), ramp.end(), [&](std::int32_t a, std::int32_t b) {
             return m_pCurrentPred->compare(elements[toSize(a)], elements[toSize(b)]) < 0;
         });
     }
-    if (ramp == m_dataIndex) {
+    return adoptIndex(std::move(ramp), elements);
+}
+
+bool TableSorter::adoptIndex(std::vector<std::int32_t> index, const std::vector<const void*>& elements) {
+    // The elements shown are taken again even when the index stays: after a reset of the
+    // source the same positions may hold others.
+    m_shown.resize(index.size());
+    for (std::size_t display = 0; display < index.size(); ++display) {
+        m_shown[display] = elements[toSize(index[display])];
+    }
+    if (index == m_dataIndex) {
         return false;
     }
-    m_dataIndex.swap(ramp);
+    m_dataIndex.swap(index);
     m_displayIndex.resize(m_dataIndex.size());
     rebuildReverseFrom(0);
     return true;
+}
+
+// After a reset of the source most elements are usually still there, and most still in
+// order: the order shown last is followed for those found again, entries out of order with
+// a neighbour are taken out until the rest is sorted, and those and the new elements are
+// sorted among themselves and merged in. Comparisons stay near n + k log n rather than
+// n log n; an order that stays unsorted after a few passes is sorted afresh.
+bool TableSorter::resortFromLastOrder() {
+    const ListModel* const pSource = getListModel();
+    if (pSource == nullptr || !isOrdered() || m_shown.size() != m_dataIndex.size() || m_shown.size() < 2) {
+        return rebuildIndex();
+    }
+    const std::vector<const void*> elements = pSource->getEntireList();
+    const auto before = [&](std::int32_t a, std::int32_t b) {
+        const int result = m_pCurrentPred->compare(elements[toSize(a)], elements[toSize(b)]);
+        return result < 0 || (result == 0 && a < b);
+    };
+    const ElementPositions positions(elements);
+    std::vector<bool> placed(elements.size(), false);
+    std::vector<std::int32_t> kept;
+    kept.reserve(std::min(elements.size(), m_shown.size()));
+    for (const void* const pElement : m_shown) {
+        const std::int32_t position = positions.find(pElement);
+        if (position >= 0 && !placed[toSize(position)]) {
+            placed[toSize(position)] = true;
+            kept.push_back(position);
+        }
+    }
+    // Pairs of neighbours out of order both leave; those that meet then are checked in turn.
+    std::vector<std::int32_t> loose;
+    std::vector<char> checkWithNext(kept.size(), 1);
+    std::vector<char> leaves(kept.size(), 0);
+    constexpr int MaxPasses = 4;
+    for (int pass = 0;; ++pass) {
+        bool sorted = true;
+        for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
+            if (checkWithNext[i] != 0 && !before(kept[i], kept[i + 1])) {
+                leaves[i] = 1;
+                leaves[i + 1] = 1;
+                sorted = false;
+            }
+        }
+        if (sorted) {
+            break;
+        }
+        if (pass == MaxPasses) {
+            return rebuildIndex();
+        }
+        std::vector<char> meets(kept.size(), 0);
+        std::size_t write = 0;
+        bool gap = false;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (leaves[i] != 0) {
+                loose.push_back(kept[i]);
+                gap = true;
+                continue;
+            }
+            if (write > 0) {
+                meets[write - 1] = gap ? 1 : 0;
+            }
+            kept[write++] = kept[i];
+            gap = false;
+        }
+        kept.resize(write);
+        meets.resize(write);
+        checkWithNext.swap(meets);
+        leaves.assign(write, 0);
+    }
+    for (std::size_t position = 0; position < elements.size(); ++position) {
+        if (!placed[position]) {
+            loose.push_back(static_cast<std::int32_t>(position));
+        }
+    }
+    std::sort(loose.begin(), loose.end(), before);
+    std::vector<std::int32_t> index;
+    index.reserve(elements.size());
+    auto keptFrom = kept.begin();
+    for (const std::int32_t entry : loose) {
+        const auto place =
+            std::partition_point(keptFrom, kept.end(), [&](std::int32_t other) { return before(other, entry); });
+        index.insert(index.end(), keptFrom, place);
+        index.push_back(entry);
+        keptFrom = place;
+    }
+    index.insert(index.end(), keptFrom, kept.end());
+    return adoptIndex(std::move(index), elements);
+}
+
+void TableSorter::refreshShown() {
+    const ListModel* const pSource = getListModel();
+    m_shown.resize(m_dataIndex.size());
+    for (std::size_t display = 0; display < m_dataIndex.size(); ++display) {
+        m_shown[display] = pSource == nullptr ? nullptr : pSource->getElementAt(m_dataIndex[display]);
+    }
 }
 
 void TableSorter::rebuildReverseFrom(std::size_t firstDisplay) {
@@ -116,6 +219,7 @@ void TableSorter::showSourceOrder(int size) {
     m_dataIndex.resize(toSize(std::max(size, 0)));
     std::iota(m_dataIndex.begin(), m_dataIndex.end(), 0);
     m_displayIndex = m_dataIndex;
+    refreshShown();
 }
 
 bool TableSorter::isSorted() const {
@@ -167,14 +271,26 @@ void* TableSorter::getElementAt(int index) const {
 // A reset source may hold other elements at the same positions, so an index that came out
 // the same is no sign that nothing changed: whatever is shown is reported.
 void TableSorter::onChangeModel() {
-    if (rebuildIndex() || !m_dataIndex.empty()) {
-        notifyChangeAllItems();
+    if (resortFromLastOrder() || !m_dataIndex.empty()) {
+        reportAllChanged();
     }
+}
+
+// What notifyChangeAllItems reports, taken from the elements just fetched, with their
+// positions.
+void TableSorter::reportAllChanged() {
+    std::vector<void*> items;
+    items.reserve(m_shown.size());
+    for (const void* const pElement : m_shown) {
+        items.push_back(const_cast<void*>(pElement));
+    }
+    notifyItemsChanged(items, ListModel::generateRamp(0, static_cast<int>(items.size())));
 }
 
 void TableSorter::onClearModel() {
     m_dataIndex.clear();
     m_displayIndex.clear();
+    m_shown.clear();
 }
 
 void TableSorter::resortAndReport() {
@@ -237,23 +353,33 @@ void TableSorter::itemsInserted(const ListModel& lm, const std::vector<int>& ind
         }
     }
 
-    std::vector<std::int32_t> newOnes = inserted;
-    std::sort(newOnes.begin(), newOnes.end(), [this](std::int32_t a, std::int32_t b) { return sortsBefore(a, b); });
+    std::vector<std::pair<std::int32_t, const void*>> newOnes;
+    newOnes.reserve(inserted.size());
+    for (const std::int32_t position : inserted) {
+        newOnes.emplace_back(position, lm.getElementAt(position));
+    }
+    std::sort(newOnes.begin(), newOnes.end(),
+              [this](const auto& a, const auto& b) { return sortsBefore(a.second, a.first, b.second, b.first); });
     // Places in the old index, ascending since the new ones are sorted.
     std::vector<std::size_t> places;
     places.reserve(newOnes.size());
     std::size_t searchFrom = 0;
-    for (const std::int32_t newOne : newOnes) {
-        searchFrom = placeOf(newOne, searchFrom, oldSize);
+    for (const auto& [position, pElement] : newOnes) {
+        searchFrom = placeOf(pElement, position, searchFrom, oldSize);
         places.push_back(searchFrom);
     }
     m_dataIndex.resize(newSize);
+    m_shown.resize(newSize);
+    const auto spread = [&](auto& entries, std::size_t oldEnd, std::size_t k, auto value) {
+        std::move_backward(entries.begin() + static_cast<std::ptrdiff_t>(places[k]),
+                           entries.begin() + static_cast<std::ptrdiff_t>(oldEnd),
+                           entries.begin() + static_cast<std::ptrdiff_t>(oldEnd + k + 1));
+        entries[places[k] + k] = value;
+    };
     std::size_t oldEnd = oldSize;
     for (std::size_t k = newOnes.size(); k-- > 0;) {
-        std::move_backward(m_dataIndex.begin() + static_cast<std::ptrdiff_t>(places[k]),
-                           m_dataIndex.begin() + static_cast<std::ptrdiff_t>(oldEnd),
-                           m_dataIndex.begin() + static_cast<std::ptrdiff_t>(oldEnd + k + 1));
-        m_dataIndex[places[k] + k] = newOnes[k];
+        spread(m_dataIndex, oldEnd, k, newOnes[k].first);
+        spread(m_shown, oldEnd, k, newOnes[k].second);
         oldEnd = places[k];
     }
     std::vector<int> recorded;
@@ -324,10 +450,12 @@ void TableSorter::itemsRemoved(const ListModel& lm, const std::vector<int>& indi
             if (next < displays.size() && toSize(displays[next]) == read) {
                 ++next;
             } else {
+                m_shown[write] = m_shown[read];
                 m_dataIndex[write++] = m_dataIndex[read];
             }
         }
         m_dataIndex.resize(newSize);
+        m_shown.resize(newSize);
         next = 0;
         write = toSize(removed.front());
         for (std::size_t read = write; read < oldSize; ++read) {
@@ -359,8 +487,8 @@ void TableSorter::itemsChanged(const ListModel& lm, const std::vector<void*>& no
     // sorted afresh and reported changed in the same way.
     const bool everyElement = nodes.size() == toSize(std::max(lm.getSize(), 0));
     if (everyElement && !nodes.empty()) {
-        rebuildIndex();
-        notifyChangeAllItems();
+        resortFromLastOrder();
+        reportAllChanged();
         return;
     }
     if (m_dataIndex.size() != toSize(std::max(lm.getSize(), 0))) {
@@ -417,14 +545,18 @@ void TableSorter::itemsChanged(const ListModel& lm, const std::vector<void*>& no
 }
 
 void TableSorter::moveEntry(std::size_t from, std::size_t to) {
-    const auto first = m_dataIndex.begin();
-    if (from < to) {
-        std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from + 1),
-                    first + static_cast<std::ptrdiff_t>(to + 1));
-    } else {
-        std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
-                    first + static_cast<std::ptrdiff_t>(from + 1));
-    }
+    const auto moveOne = [from, to](auto& entries) {
+        const auto first = entries.begin();
+        if (from < to) {
+            std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from + 1),
+                        first + static_cast<std::ptrdiff_t>(to + 1));
+        } else {
+            std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
+                        first + static_cast<std::ptrdiff_t>(from + 1));
+        }
+    };
+    moveOne(m_dataIndex);
+    moveOne(m_shown);
     // One pass over the whole reverse map that the compiler vectorises beats scattered
     // writes for the entries between the two places once they are more than a few.
     const auto low = static_cast<std::int32_t>(std::min(from, to));
@@ -440,13 +572,15 @@ void TableSorter::insertOne(std::int32_t sourcePosition) {
     for (std::int32_t& entry : m_dataIndex) {
         entry += entry >= sourcePosition ? 1 : 0;
     }
-    const std::size_t place = placeOf(sourcePosition, 0, m_dataIndex.size());
+    const void* const pElement = getListModel()->getElementAt(sourcePosition);
+    const std::size_t place = placeOf(pElement, sourcePosition, 0, m_dataIndex.size());
     const auto display = static_cast<std::int32_t>(place);
     m_dataIndex.insert(m_dataIndex.begin() + display, sourcePosition);
     for (std::int32_t& entry : m_displayIndex) {
         entry += entry >= display ? 1 : 0;
     }
     m_displayIndex.insert(m_displayIndex.begin() + sourcePosition, display);
+    m_shown.insert(m_shown.begin() + display, pElement);
     notifyItemInserted(display);
 }
 
@@ -460,6 +594,7 @@ void TableSorter::removeOne(std::int32_t sourcePosition, void* pItem) {
     for (std::int32_t& entry : m_displayIndex) {
         entry -= entry > display ? 1 : 0;
     }
+    m_shown.erase(m_shown.begin() + display);
     notifyItemRemoved(display, pItem);
 }
 
@@ -468,17 +603,18 @@ void TableSorter::removeOne(std::int32_t sourcePosition, void* pItem) {
 void TableSorter::respondToOneChange(void* pItem, std::int32_t sourcePosition) {
     const std::size_t display = toSize(m_displayIndex[toSize(sourcePosition)]);
     const std::size_t size = m_dataIndex.size();
-    const bool leftInOrder = display == 0 || sortsBefore(m_dataIndex[display - 1], sourcePosition);
-    const bool rightInOrder = display + 1 == size || sortsBefore(sourcePosition, m_dataIndex[display + 1]);
+    const bool leftInOrder = display == 0 || displayedBefore(display - 1, display);
+    const bool rightInOrder = display + 1 == size || displayedBefore(display, display + 1);
     std::size_t target = display;
     if (!leftInOrder || !rightInOrder) {
         // The neighbours meet once the element leaves; if they are out of order, something
         // was placed against this element's old value and only a full sort is sure.
-        if (display > 0 && display + 1 < size && !sortsBefore(m_dataIndex[display - 1], m_dataIndex[display + 1])) {
+        if (display > 0 && display + 1 < size && !displayedBefore(display - 1, display + 1)) {
             resortAfterChanges({{sourcePosition, pItem}});
             return;
         }
-        target = !leftInOrder ? placeOf(sourcePosition, 0, display) : placeOf(sourcePosition, display + 1, size) - 1;
+        target = !leftInOrder ? placeOf(pItem, sourcePosition, 0, display)
+                              : placeOf(pItem, sourcePosition, display + 1, size) - 1;
     }
     if (target == display) {
         notifyItemChanged(pItem, static_cast<int>(display));
@@ -500,8 +636,8 @@ void TableSorter::respondToChanges(const std::vector<std::pair<std::int32_t, voi
         const std::size_t display = toSize(m_displayIndex[toSize(change.first)]);
         oldDisplays.push_back(static_cast<std::int32_t>(display));
         if (inOrder) {
-            inOrder = (display == 0 || sortsBefore(m_dataIndex[display - 1], m_dataIndex[display])) &&
-                      (display + 1 == size || sortsBefore(m_dataIndex[display], m_dataIndex[display + 1]));
+            inOrder = (display == 0 || displayedBefore(display - 1, display)) &&
+                      (display + 1 == size || displayedBefore(display, display + 1));
         }
     }
     if (inOrder) {
@@ -527,40 +663,54 @@ void TableSorter::respondToChanges(const std::vector<std::pair<std::int32_t, voi
         }
         const std::size_t before = toSize(changedDisplays[run]);
         const std::size_t after = toSize(changedDisplays[last]) + 1;
-        if (before > 0 && after < size && !sortsBefore(m_dataIndex[before - 1], m_dataIndex[after])) {
+        if (before > 0 && after < size && !displayedBefore(before - 1, after)) {
             resortAfterChanges(changes);
             return;
         }
         run = last + 1;
     }
     std::vector<std::int32_t> kept;
+    std::vector<const void*> keptShown;
     kept.reserve(size - changes.size());
+    keptShown.reserve(size - changes.size());
     std::size_t next = 0;
     for (std::size_t display = 0; display < size; ++display) {
         if (next < changedDisplays.size() && toSize(changedDisplays[next]) == display) {
             ++next;
         } else {
             kept.push_back(m_dataIndex[display]);
+            keptShown.push_back(m_shown[display]);
         }
     }
-    std::vector<std::int32_t> moving;
-    moving.reserve(changes.size());
-    for (const auto& change : changes) {
-        moving.push_back(change.first);
-    }
-    std::sort(moving.begin(), moving.end(), [this](std::int32_t a, std::int32_t b) { return sortsBefore(a, b); });
+    std::vector<std::pair<std::int32_t, void*>> moving = changes;
+    std::sort(moving.begin(), moving.end(),
+              [this](const auto& a, const auto& b) { return sortsBefore(a.second, a.first, b.second, b.first); });
     m_dataIndex.clear();
-    auto keptFrom = kept.begin();
-    for (const std::int32_t entry : moving) {
-        const auto place = std::partition_point(keptFrom, kept.end(),
-                                                [&](std::int32_t other) { return sortsBefore(other, entry); });
-        m_dataIndex.insert(m_dataIndex.end(), keptFrom, place);
+    m_shown.clear();
+    std::size_t keptFrom = 0;
+    for (const auto& [entry, pItem] : moving) {
+        std::size_t place = keptFrom;
+        for (std::size_t to = kept.size(); place < to;) {
+            const std::size_t middle = place + (to - place) / 2;
+            if (sortsBefore(keptShown[middle], kept[middle], pItem, entry)) {
+                place = middle + 1;
+            } else {
+                to = middle;
+            }
+        }
+        m_dataIndex.insert(m_dataIndex.end(), kept.begin() + static_cast<std::ptrdiff_t>(keptFrom),
+                           kept.begin() + static_cast<std::ptrdiff_t>(place));
+        m_shown.insert(m_shown.end(), keptShown.begin() + static_cast<std::ptrdiff_t>(keptFrom),
+                       keptShown.begin() + static_cast<std::ptrdiff_t>(place));
         m_dataIndex.push_back(entry);
+        m_shown.push_back(pItem);
         keptFrom = place;
     }
-    m_dataIndex.insert(m_dataIndex.end(), keptFrom, kept.end());
+    m_dataIndex.insert(m_dataIndex.end(), kept.begin() + static_cast<std::ptrdiff_t>(keptFrom), kept.end());
+    m_shown.insert(m_shown.end(), keptShown.begin() + static_cast<std::ptrdiff_t>(keptFrom), keptShown.end());
     // Nothing before the first changed entry's old place or the first new place moved.
-    const auto firstNewPlace = std::find(m_dataIndex.begin(), m_dataIndex.end(), moving.front()) - m_dataIndex.begin();
+    const auto firstNewPlace =
+        std::find(m_dataIndex.begin(), m_dataIndex.end(), moving.front().first) - m_dataIndex.begin();
     rebuildReverseFrom(std::min(toSize(changedDisplays.front()), static_cast<std::size_t>(firstNewPlace)));
 
     // Listeners apply a move by taking the listed elements out and putting them at their
@@ -679,6 +829,7 @@ void TableSorter::itemsMoved(const ListModel& lm, const std::vector<int>& oldInd
         sourceAt[free] = static_cast<std::int32_t>(position);
     }
     if (!isOrdered()) {
+        refreshShown();
         notifyItemsMoved(oldIndices, newIndices);
         return;
     }
@@ -692,7 +843,7 @@ void TableSorter::itemsMoved(const ListModel& lm, const std::vector<int>& oldInd
     m_displayIndex.assign(size, 0);
     rebuildReverseFrom(0);
     for (std::size_t display = 1; display < size; ++display) {
-        if (!sortsBefore(m_dataIndex[display - 1], m_dataIndex[display])) {
+        if (!displayedBefore(display - 1, display)) {
             resortAfterChanges({});
             return;
         }

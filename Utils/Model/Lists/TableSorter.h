@@ -67,9 +67,19 @@ protected:
 private:
     bool isOrdered() const { return m_pCurrentPred != nullptr && !m_pCurrentPred->isNull(); }
     // The order of every update: the predicate first, then source position, so that ties
-    // keep source order whatever sequence of updates brought the elements here.
-    bool sortsBefore(std::int32_t a, std::int32_t b) const;
+    // keep source order whatever sequence of updates brought the elements here. Elements
+    // are passed at hand (those shown are kept in m_shown), so no comparison asks the source.
+    bool sortsBefore(const void* pA, std::int32_t a, const void* pB, std::int32_t b) const;
+    bool displayedBefore(std::size_t displayA, std::size_t displayB) const;
     void showSourceOrder(int size);
+    // Makes index the display index, given the source's elements; true when it changed.
+    bool adoptIndex(std::vector<std::int32_t> index, const std::vector<const void*>& elements);
+    // As rebuildIndex after a reset of the source, starting from the order shown last.
+    bool resortFromLastOrder();
+    // Takes the elements shown again from the source.
+    void refreshShown();
+    // Reports every element shown as changed.
+    void reportAllChanged();
     void rebuildReverseFrom(std::size_t firstDisplay);
     // A single insertion or removal: a few passes the compiler vectorises.
     void insertOne(std::int32_t sourcePosition);
@@ -79,7 +89,7 @@ private:
     // The first display position in [from, to) whose entry does not sort before entry, by
     // binary search. Defined on any index: between an insertion and the report of the
     // changes that came with it, the index may hold entries not yet back in order.
-    std::size_t placeOf(std::int32_t entry, std::size_t from, std::size_t to) const;
+    std::size_t placeOf(const void* pElement, std::int32_t entry, std::size_t from, std::size_t to) const;
     // Re-sorts everything and reports as moved every element that stands elsewhere now,
     // then the changed ones that did not move as changed.
     void resortAfterChanges(const std::vector<std::pair<std::int32_t, void*>>& changes);
@@ -91,6 +101,9 @@ private:
     std::vector<std::int32_t> m_dataIndex;
     // m_displayIndex[s] is the display position of source position s.
     std::vector<std::int32_t> m_displayIndex;
+    // m_shown[p] is the element shown at display position p, kept so that after a reset
+    // of the source the order shown last can be followed.
+    std::vector<const void*> m_shown;
     KeyPred m_defaultPred;
     const SortPred* m_pCurrentPred = nullptr;
 };

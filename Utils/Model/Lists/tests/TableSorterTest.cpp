@@ -127,6 +127,8 @@ public:
         }
         notifyModelChanged();
     }
+    // A reset that keeps most elements: the test has rearranged items and values first.
+    using ListModel::notifyModelChanged;
     std::string text() const {
         std::string result;
         for (const void* pItem : items) {
@@ -726,11 +728,22 @@ TEST(TableSorterTest, RandomUpdatesMatchAFreshStableSort) {
                                                     KeyPred::Reverse);
                 view.reload();
                 what = "key";
-            } else {
+            } else if (pick(3) == 0) {
                 std::string text = source.text();
                 std::shuffle(text.begin(), text.end(), random);
                 source.reset(text.substr(0, static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1))));
                 what = "reset";
+            } else {
+                // Most elements stay, some swap places, change or go, some come.
+                for (int i = 0; i < count; ++i) {
+                    std::swap(source.items[static_cast<std::size_t>(pick(size))],
+                              source.items[static_cast<std::size_t>(pick(size))]);
+                    *static_cast<char*>(source.items[static_cast<std::size_t>(pick(size))]) = letter();
+                }
+                source.items.erase(source.items.begin() + pick(size));
+                source.items.insert(source.items.begin() + pick(size), source.make(letter()));
+                source.notifyModelChanged();
+                what = "reset keeping elements";
             }
             const std::string expected = expectedOrder(*pSorted, *sorter.getSortPredicate());
             ASSERT_EQ(contents(sorter), expected) << "step " << step << " (" << what << ")";

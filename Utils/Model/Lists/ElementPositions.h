@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Finds where an element stands in a list of untyped element pointers without a search:
+// an open-addressing table from pointer to the position of its first occurrence, built
+// once. Null elements are not entered.
+class ElementPositions {
+public:
+    explicit ElementPositions(const std::vector<const void*>& elements);
+
+    // The first position of pElement, or -1.
+    std::int32_t find(const void* pElement) const;
+
+private:
+    std::size_t slotOf(const void* pElement) const;
+
+    std::vector<const void*> m_keys;
+    std::vector<std::int32_t> m_positions;
+    unsigned m_shift;
+};
