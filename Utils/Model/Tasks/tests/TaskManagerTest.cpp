@@ -135,6 +135,18 @@ TEST_F(TaskManagerTest, AMessageForATaskThatIsGoneDoesNothingEvenWhenAnotherTask
     taskManager().removeTask(*successor);
 }
 
+TEST_F(TaskManagerTest, MessagesStillQueuedWhenTheTaskManagerGoesAreDropped) {
+    const auto task = probe(u"A");
+    taskManager().execute(task);
+    task->cancel();
+    ASSERT_EQ(dispatcher->pendingCount(), 2u);
+    TaskManager::shutDown();  // the start and the cancellation are still queued
+    pumpAll();
+    // The end was told once, by the task manager's last act, and the start never ran.
+    EXPECT_EQ(task->runs, 0);
+    EXPECT_EQ(journal.entries, (Entries{"cancelled A CANCELLED"}));
+}
+
 TEST_F(TaskManagerTest, AnnouncementsAreAlwaysPostedAndTheListenersAreLookedAtWhenTheyAreHandled) {
     // A task that is not executing has its announcements posted and dropped on the UI
     // thread; the announcing side never reads the listener list.
