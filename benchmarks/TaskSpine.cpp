@@ -8,6 +8,7 @@
 #include "Platform/Dispatch/QueueDispatcher.h"
 #include "Utils/Model/Tasks/Task.h"
 #include "Utils/Model/Tasks/TaskManager.h"
+#include "Utils/Model/Tasks/ThreadedTask.h"
 #include "benchmarks/BenchmarkReport.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -136,8 +139,101 @@ void TurnAbout(benchmark::State& state) {
 }
 BENCHMARK(TurnAbout)->Arg(SmallCount)->Arg(LargeCount)->Unit(benchmark::kMillisecond);
 
-// --- Threaded tasks run one after another with executeSync join this benchmark here, with
-// their own lines in printRatios below.
+// --- Threaded tasks: one parent runs a chain of threaded children with executeSync. Each
+// child starts its worker, completes from there and has its end and its parent's next step
+// handled on the benchmark thread, while executeSync waits for the parent and keeps
+// handling the posted work. The anchor posts and runs as many bare closures, turn about with
+// the chain. Building the tree, and the workers' hand-back of their tasks and the joining of
+// their threads, are outside the measured time.
+
+constexpr int ThreadedChainLength = 1'000;
+
+class CompletingThreadedTask : public ThreadedTask {
+protected:
+    void executeInThread() override { complete(true); }
+};
+
+std::shared_ptr<Task> makeThreadedChain(int count, std::vector<std::weak_ptr<Task>>& children) {
+    auto parent = std::make_shared<Task>();
+    children.clear();
+    for (int i = 0; i < count; ++i) {
+        auto child = std::make_shared<CompletingThreadedTask>();
+        children.push_back(child);
+        parent->addTask(std::move(child));
+    }
+    return parent;
+}
+
+// Each worker hands its task back to the benchmark thread as it ends: all of them are taken
+// back, and their threads joined, before the next iteration starts.
+void releaseThreadedChain(const Runtime& run, std::shared_ptr<Task>& parent,
+                          const std::vector<std::weak_ptr<Task>>& children) {
+    parent.reset();
+    for (const auto& child : children) {
+        while (!child.expired()) {
+            run.dispatcher->processPending();
+        }
+    }
+}
+
+// What the system asks of every threaded task whatever the framework does: a thread started
+// and joined, one after another. Shown next to the anchor, not used as it.
+void startAndJoinThreads(int count) {
+    for (int i = 0; i < count; ++i) {
+        std::thread([] {}).join();
+    }
+}
+
+void ThreadedChainTurnAbout(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto count = static_cast<int>(state.range(0));
+    const Runtime& run = runtime();
+    std::vector<std::weak_ptr<Task>> children;
+    Clock::duration closures{};
+    Clock::duration threads{};
+    Clock::duration tasks{};
+    for (auto _ : state) {
+        const Clock::time_point closuresStart = Clock::now();
+        postAndRunClosures(run, count);
+        closures += Clock::now() - closuresStart;
+
+        const Clock::time_point threadsStart = Clock::now();
+        startAndJoinThreads(count);
+        threads += Clock::now() - threadsStart;
+
+        state.PauseTiming();
+        std::shared_ptr<Task> parent = makeThreadedChain(count, children);
+        state.ResumeTiming();
+        const Clock::time_point tasksStart = Clock::now();
+        TaskManager::getReference().executeSync(parent, 600);
+        tasks += Clock::now() - tasksStart;
+        state.PauseTiming();
+        if (!parent->wasSuccessful()) {
+            state.SkipWithError("the chain did not succeed");
+        }
+        releaseThreadedChain(run, parent, children);
+        state.ResumeTiming();
+    }
+    const double items = static_cast<double>(state.iterations()) * count;
+    state.counters["closure_ns"] = std::chrono::duration<double, std::nano>(closures).count() / items;
+    state.counters["thread_ns"] = std::chrono::duration<double, std::nano>(threads).count() / items;
+    state.counters["task_ns"] = std::chrono::duration<double, std::nano>(tasks).count() / items;
+}
+BENCHMARK(ThreadedChainTurnAbout)->Arg(ThreadedChainLength)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+
+void printThreadedChainRatios(const orv::bench::RecordingReporter& reporter) {
+    const std::string name = "ThreadedChainTurnAbout/" + std::to_string(ThreadedChainLength);
+    const double closure = reporter.counter(name, "closure_ns");
+    const double thread = reporter.counter(name, "thread_ns");
+    const double task = reporter.counter(name, "task_ns");
+    std::printf("\nA chain of %d threaded children run with executeSync; anchor: as many bare closures posted and "
+                "run, measured turn about with the chain\n",
+                ThreadedChainLength);
+    std::printf("  %7d threaded children: %8.0f ns a task, %4.0f ns a closure: task / closure %7.1f\n",
+                ThreadedChainLength, task, closure, orv::bench::ratio(task, closure));
+    std::printf("  for scale, a bare thread started and joined: %8.0f ns: task / thread %5.2f\n", thread,
+                orv::bench::ratio(task, thread));
+}
 
 std::string runName(const char* benchmark, int count) { return std::string(benchmark) + "/" + std::to_string(count); }
 
@@ -157,6 +253,7 @@ void printRatios(const orv::bench::RecordingReporter& reporter) {
     }
     std::printf("  cost of a task at %d / at %d: %.2f (flat: about 1)\n", LargeCount, SmallCount,
                 orv::bench::ratio(reporter.counter(runName("TurnAbout", LargeCount), "task_ns"), taskAtSmall));
+    printThreadedChainRatios(reporter);
 }
 
 }  // namespace
