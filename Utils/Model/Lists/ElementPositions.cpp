@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <bit>
 
-ElementPositions::ElementPositions(const std::vector<const void*>& elements) {
+ElementPositions::ElementPositions(const std::vector<const void*>& elements) : m_elements(elements) {
     // At most half full, so that probes stay short.
     const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(elements.size() * 2, 16));
-    m_keys.assign(capacity, nullptr);
-    m_positions.assign(capacity, -1);
+    m_slots.assign(capacity, -1);
     m_shift = 64U - static_cast<unsigned>(std::countr_zero(capacity));
     const std::size_t mask = capacity - 1;
     for (std::size_t position = 0; position < elements.size(); ++position) {
@@ -16,12 +15,11 @@ ElementPositions::ElementPositions(const std::vector<const void*>& elements) {
             continue;
         }
         std::size_t slot = slotOf(pElement);
-        while (m_keys[slot] != nullptr && m_keys[slot] != pElement) {
+        while (m_slots[slot] >= 0 && elements[static_cast<std::size_t>(m_slots[slot])] != pElement) {
             slot = (slot + 1) & mask;
         }
-        if (m_keys[slot] == nullptr) {
-            m_keys[slot] = pElement;
-            m_positions[slot] = static_cast<std::int32_t>(position);
+        if (m_slots[slot] < 0) {
+            m_slots[slot] = static_cast<std::int32_t>(position);
         }
     }
 }
@@ -36,10 +34,11 @@ std::int32_t ElementPositions::find(const void* pElement) const {
     if (pElement == nullptr) {
         return -1;
     }
-    const std::size_t mask = m_keys.size() - 1;
-    for (std::size_t slot = slotOf(pElement); m_keys[slot] != nullptr; slot = (slot + 1) & mask) {
-        if (m_keys[slot] == pElement) {
-            return m_positions[slot];
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = slotOf(pElement); m_slots[slot] >= 0; slot = (slot + 1) & mask) {
+        const std::int32_t position = m_slots[slot];
+        if (m_elements[static_cast<std::size_t>(position)] == pElement) {
+            return position;
         }
     }
     return -1;

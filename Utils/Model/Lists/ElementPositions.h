@@ -6,7 +6,7 @@
 
 // Finds where an element stands in a list of untyped element pointers without a search:
 // an open-addressing table from pointer to the position of its first occurrence, built
-// once. Null elements are not entered.
+// once over a list that must outlive it. Null elements are not entered.
 class ElementPositions {
 public:
     explicit ElementPositions(const std::vector<const void*>& elements);
@@ -17,7 +17,9 @@ public:
 private:
     std::size_t slotOf(const void* pElement) const;
 
-    std::vector<const void*> m_keys;
-    std::vector<std::int32_t> m_positions;
+    const std::vector<const void*>& m_elements;
+    // Positions only, -1 for a free slot: the key is read from the list, which keeps the
+    // table a quarter of the size of one holding pointers too.
+    std::vector<std::int32_t> m_slots;
     unsigned m_shift;
 };

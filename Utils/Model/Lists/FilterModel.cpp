@@ -62,17 +62,17 @@ void FilterModel::updateAcceptanceList() {
         return;
     }
     const int size = std::max(pSource->getSize(), 0);
-    m_isAccepted.assign(toSize(size), false);
-    m_mappingToOriginal.assign(toSize(size), 0);
-    std::size_t written = 0;
-    for (int position = 0; position < size; ++position) {
+    // Written through iterators: indexing a deque finds the block anew each time.
+    m_isAccepted.resize(toSize(size));
+    m_mappingToOriginal.clear();
+    auto flag = m_isAccepted.begin();
+    for (int position = 0; position < size; ++position, ++flag) {
         const bool accepted = m_pPred->accept(pSource->getElementAt(position));
-        m_isAccepted[toSize(position)] = accepted;
+        *flag = accepted;
         if (accepted) {
-            m_mappingToOriginal[written++] = position;
+            m_mappingToOriginal.push_back(position);
         }
     }
-    m_mappingToOriginal.resize(written);
 }
 
 void FilterModel::onChangeModel() {
@@ -346,14 +346,17 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
     std::vector<void*> removedItems;
     std::vector<void*> changedItems;
     std::vector<int> changedSourcePositions;
+    std::vector<int> flipped;
     int shownBefore = 0;
     std::size_t counted = 0;
+    auto countedFlag = m_isAccepted.cbegin();
     for (const auto& [position, pItem] : changes) {
         const bool accepted = m_pPred->accept(pItem);
         const bool wasAccepted = m_isAccepted[toSize(position)];
         if (accepted != wasAccepted) {
-            for (; counted < toSize(position); ++counted) {
-                shownBefore += m_isAccepted[counted] ? 1 : 0;
+            flipped.push_back(position);
+            for (; counted < toSize(position); ++counted, ++countedFlag) {
+                shownBefore += *countedFlag ? 1 : 0;
             }
             if (accepted) {
                 insertedPositions.push_back(shownBefore++);
@@ -367,8 +370,20 @@ void FilterModel::respondToChanges(const std::vector<void*>& items, bool reportC
         }
     }
 
-    if (!insertedPositions.empty() || !removedPositions.empty()) {
-        updateAcceptanceList();
+    // The answers just given are all that changed: the flags they flipped are set and the
+    // map is rebuilt from the flags, without asking the predicate about every element again.
+    if (!flipped.empty()) {
+        for (const int position : flipped) {
+            m_isAccepted[toSize(position)] = !m_isAccepted[toSize(position)];
+        }
+        m_mappingToOriginal.clear();
+        int position = 0;
+        for (const bool accepted : m_isAccepted) {
+            if (accepted) {
+                m_mappingToOriginal.push_back(position);
+            }
+            ++position;
+        }
     }
     if (!insertedPositions.empty() && !removedPositions.empty()) {
         notifyModelChanged();

@@ -96,16 +96,18 @@ bool TableSorter::rebuildIndex() {
             return m_pCurrentPred->compare(elements[toSize(a)], elements[toSize(b)]) < 0;
         });
     }
-    return adoptIndex(std::move(ramp), elements);
+    std::vector<const void*> shown;
+    shown.reserve(ramp.size());
+    for (const std::int32_t position : ramp) {
+        shown.push_back(elements[toSize(position)]);
+    }
+    return adoptIndex(std::move(ramp), std::move(shown));
 }
 
-bool TableSorter::adoptIndex(std::vector<std::int32_t> index, const std::vector<const void*>& elements) {
+bool TableSorter::adoptIndex(std::vector<std::int32_t> index, std::vector<const void*> shown) {
     // The elements shown are taken again even when the index stays: after a reset of the
     // source the same positions may hold others.
-    m_shown.resize(index.size());
-    for (std::size_t display = 0; display < index.size(); ++display) {
-        m_shown[display] = elements[toSize(index[display])];
-    }
+    m_shown = std::move(shown);
     if (index == m_dataIndex) {
         return false;
     }
@@ -126,23 +128,26 @@ bool TableSorter::resortFromLastOrder() {
         return rebuildIndex();
     }
     const std::vector<const void*> elements = pSource->getEntireList();
-    const auto before = [&](std::int32_t a, std::int32_t b) {
-        const int result = m_pCurrentPred->compare(elements[toSize(a)], elements[toSize(b)]);
-        return result < 0 || (result == 0 && a < b);
+    struct Entry {
+        std::int32_t position;
+        const void* pElement;
+    };
+    const auto before = [this](const Entry& a, const Entry& b) {
+        return sortsBefore(a.pElement, a.position, b.pElement, b.position);
     };
     const ElementPositions positions(elements);
     std::vector<bool> placed(elements.size(), false);
-    std::vector<std::int32_t> kept;
+    std::vector<Entry> kept;
     kept.reserve(std::min(elements.size(), m_shown.size()));
     for (const void* const pElement : m_shown) {
         const std::int32_t position = positions.find(pElement);
         if (position >= 0 && !placed[toSize(position)]) {
             placed[toSize(position)] = true;
-            kept.push_back(position);
+            kept.push_back({position, pElement});
         }
     }
     // Pairs of neighbours out of order both leave; those that meet then are checked in turn.
-    std::vector<std::int32_t> loose;
+    std::vector<Entry> loose;
     std::vector<char> checkWithNext(kept.size(), 1);
     std::vector<char> leaves(kept.size(), 0);
     constexpr int MaxPasses = 4;
@@ -183,22 +188,28 @@ bool TableSorter::resortFromLastOrder() {
     }
     for (std::size_t position = 0; position < elements.size(); ++position) {
         if (!placed[position]) {
-            loose.push_back(static_cast<std::int32_t>(position));
+            loose.push_back({static_cast<std::int32_t>(position), elements[position]});
         }
     }
     std::sort(loose.begin(), loose.end(), before);
     std::vector<std::int32_t> index;
+    std::vector<const void*> shown;
     index.reserve(elements.size());
+    shown.reserve(elements.size());
+    const auto take = [&](const Entry& entry) {
+        index.push_back(entry.position);
+        shown.push_back(entry.pElement);
+    };
     auto keptFrom = kept.begin();
-    for (const std::int32_t entry : loose) {
+    for (const Entry& entry : loose) {
         const auto place =
-            std::partition_point(keptFrom, kept.end(), [&](std::int32_t other) { return before(other, entry); });
-        index.insert(index.end(), keptFrom, place);
-        index.push_back(entry);
+            std::partition_point(keptFrom, kept.end(), [&](const Entry& other) { return before(other, entry); });
+        std::for_each(keptFrom, place, take);
+        take(entry);
         keptFrom = place;
     }
-    index.insert(index.end(), keptFrom, kept.end());
-    return adoptIndex(std::move(index), elements);
+    std::for_each(keptFrom, kept.end(), take);
+    return adoptIndex(std::move(index), std::move(shown));
 }
 
 void TableSorter::refreshShown() {

@@ -72,8 +72,9 @@ private:
     bool sortsBefore(const void* pA, std::int32_t a, const void* pB, std::int32_t b) const;
     bool displayedBefore(std::size_t displayA, std::size_t displayB) const;
     void showSourceOrder(int size);
-    // Makes index the display index, given the source's elements; true when it changed.
-    bool adoptIndex(std::vector<std::int32_t> index, const std::vector<const void*>& elements);
+    // Makes index the display index and shown the elements at its positions; true when
+    // the index changed.
+    bool adoptIndex(std::vector<std::int32_t> index, std::vector<const void*> shown);
     // As rebuildIndex after a reset of the source, starting from the order shown last.
     bool resortFromLastOrder();
     // Takes the elements shown again from the source.
