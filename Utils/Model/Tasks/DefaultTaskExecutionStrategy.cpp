@@ -105,7 +105,10 @@ void DefaultTaskExecutionStrategy::removePendingTasks() {
             stopListening(*parent, *this);
         }
     }
-    TimerManager::getReference().removeMultipleTimers(timerIds);
+    // Never creates the timer manager: after its clean-up there is no timer to remove.
+    if (TimerManager::hasInstance()) {
+        TimerManager::getReference().removeMultipleTimers(timerIds);
+    }
     std::map<int, std::shared_ptr<Task>> released;
     released.swap(m_pendingTasks);
 }

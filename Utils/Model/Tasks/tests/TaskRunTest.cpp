@@ -302,6 +302,23 @@ TEST_F(TaskRunTest, CancellingAParentWhileItsChildWaitsRemovesTheTimerAndTheChil
     EXPECT_EQ(parent.use_count(), 1);  // nobody else keeps the parent
 }
 
+TEST_F(TaskRunTest, TheTaskManagerGoingWhileAChildWaitsCancelsTheTimerAndLetsGoOfTheParent) {
+    const auto parent = probe(u"P");
+    const auto b = probe(u"B");
+    parent->addTask(b, 500);
+    taskManager().execute(parent);
+    pumpAll();
+    ASSERT_EQ(manager().getPendingCount(), 1u);
+
+    AssertionCapture assertions;
+    TaskManager::shutDown();
+    EXPECT_EQ(assertions.count(), 1u);  // the parent was still running
+    EXPECT_EQ(manager().getPendingCount(), 0u);
+    EXPECT_EQ(parent->getListeners().size(), 1u);  // only the journal
+    EXPECT_EQ(parent.use_count(), 1);
+    EXPECT_TRUE(b->isPending());
+}
+
 TEST_F(TaskRunTest, ATimerDeliveredBeforeItsParentsCancellationDoesNotStartTheChild) {
     const auto parent = probe(u"P");
     const auto b = probe(u"B");
