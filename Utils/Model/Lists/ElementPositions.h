@@ -10,6 +10,10 @@
 class ElementPositions {
 public:
     explicit ElementPositions(const std::vector<const void*>& elements);
+    // The table reads the list it was built over: a temporary would be gone.
+    explicit ElementPositions(std::vector<const void*>&&) = delete;
+    ElementPositions(const ElementPositions&) = delete;
+    ElementPositions& operator=(const ElementPositions&) = delete;
 
     // The first position of pElement, or -1.
     std::int32_t find(const void* pElement) const;

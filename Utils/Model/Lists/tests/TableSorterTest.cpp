@@ -1,4 +1,5 @@
 #include "Utils/Model/Lists/tests/ListTestText.h"
+#include "Utils/Model/Lists/ElementPositions.h"
 #include "Utils/Model/Lists/FilterModel.h"
 #include "Utils/Model/Lists/FilterPred.h"
 #include "Utils/Model/Lists/KeyPred.h"
@@ -40,6 +41,25 @@ public:
                (std::isupper(static_cast<unsigned char>(charOf(rhs))) != 0 ? 0 : 1);
     }
 };
+
+TEST(ElementPositionsTest, FindsTheFirstOccurrenceAndSkipsNull) {
+    std::deque<char> pool(300, 'x');
+    std::vector<const void*> elements;
+    for (const char& c : pool) {
+        elements.push_back(&c);
+    }
+    elements.push_back(nullptr);
+    elements.push_back(&pool[5]); // a second occurrence
+    const ElementPositions positions(elements);
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        ASSERT_EQ(positions.find(&pool[i]), static_cast<std::int32_t>(i));
+    }
+    const char stranger = 'y';
+    EXPECT_EQ(positions.find(&stranger), -1);
+    EXPECT_EQ(positions.find(nullptr), -1);
+    const std::vector<const void*> none;
+    EXPECT_EQ(ElementPositions(none).find(&stranger), -1);
+}
 
 // Accepts letters up to 'r' in either case: changes cross it both ways.
 class EarlyLetters : public FilterPred {
@@ -427,6 +447,15 @@ TEST(TableSorterTest, TranslatesSourceNotifications) {
          "Aab"},
         {"a source reset reports all changed", "ba", [](Sorted& s) { s.source.reset("dca"); }, {"changed acd"},
          "acd"},
+        {"a reset keeping the elements, their values reversed", "abcdefgh",
+         [](Sorted& s) {
+             for (std::size_t i = 0; i < s.source.items.size(); ++i) {
+                 *static_cast<char*>(s.source.items[i]) = static_cast<char>('h' - i);
+             }
+             std::swap(s.source.items[0], s.source.items[7]);
+             s.source.notifyModelChanged();
+         },
+         {"changed abcdefgh"}, "abcdefgh"},
         {"a reset to the same order still reports all changed", "ab", [](Sorted& s) { s.source.reset("ab"); },
          {"changed ab"}, "ab"},
         {"a key change re-sorts and tells nobody", "abc",
