@@ -305,9 +305,18 @@ TEST_F(TaskManagerTest, TheDebugStrategyTracesTheChildItRunsAndAWaitingParentTha
     parent->cancel();
     pumpAll();
 
-    EXPECT_EQ(log.getMessages(), (std::vector<InternationalString>{u"Execute task 0 ProbeTask",
-                                                                    u"Execute task 1 ProbeTask",
-                                                                    u"Task cancelled ProbeTask"}));
+    const auto failing = probe(u"F");
+    failing->setTaskExecutionStrategy(strategy);
+    failing->addTask(probe(u"W"), 1000);
+    taskManager().execute(failing);
+    pumpAll();
+    failing->abortTask();
+    pumpAll();
+
+    EXPECT_EQ(log.getMessages(), (std::vector<InternationalString>{
+                                     u"Execute task 0 ProbeTask", u"Execute task 1 ProbeTask",
+                                     u"Task cancelled ProbeTask", u"Execute task 0 ProbeTask",
+                                     u"Task complete ProbeTask Success Off"}));
     EXPECT_EQ(strategy.getPendingCount(), 0u);
 }
 

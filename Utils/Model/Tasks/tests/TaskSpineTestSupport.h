@@ -74,6 +74,7 @@ public:
     int runs = 0;
 
     using Task::clearTasks;
+    using Task::removeTask;
     using Task::updateProgress;
 
 protected:

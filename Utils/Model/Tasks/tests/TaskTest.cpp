@@ -87,6 +87,30 @@ TEST_F(TaskTest, RefusedInsertionsAreReportedAndLeaveTheListAsItWas) {
     pumpAll();
 }
 
+TEST_F(TaskTest, AChildIsRemovedOnlyWhileNoChildRuns) {
+    const auto parent = probe(u"P", Work::KeepRunning);
+    const auto a = probe(u"A", Work::KeepRunning);
+    const auto b = probe(u"B");
+    parent->appendTasks({a, b});
+    taskManager().execute(parent);
+    pumpAll();
+    ASSERT_TRUE(a->isInProgress());
+
+    AssertionCapture assertions;
+    parent->removeTask(1);
+    parent->removeTask(7);
+    EXPECT_EQ(assertions.count(), 2u);
+    EXPECT_EQ(parent->getChildTaskCount(), 2);
+
+    a->complete(true);
+    pumpAll();  // B runs, then the parent's own work, which keeps it running
+    parent->removeTask(0);
+    EXPECT_EQ(parent->getChildTaskCount(), 1);
+    EXPECT_EQ(a->getParent(), nullptr);
+    parent->complete(true);
+    pumpAll();
+}
+
 TEST_F(TaskTest, ErrorMessagesComeFromTheFirstChildThatRanElseFromTheState) {
     const auto strings = std::make_shared<MapStringTable>(std::initializer_list<MapStringTable::Entry>{
         {1064, u"'%s' not executed."}, {1065, u"%s failed."}, {1066, u"%s was cancelled."}});
