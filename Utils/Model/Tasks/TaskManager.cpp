@@ -4,6 +4,7 @@
 #include "Platform/Dispatch/Waitable.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/Threads/SynchronousWait.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Lists/ListenerIterator.h"
 #include "Utils/Model/Tasks/DefaultTaskExecutionStrategy.h"
 #include "Utils/Model/Tasks/Task.h"
@@ -15,6 +16,11 @@
 #include <cstdint>
 
 namespace {
+
+const std::shared_ptr<VLogger>& taskManagerLogger() {
+    static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"TaskManager");
+    return logger;
+}
 
 std::uint32_t timeoutInMilliseconds(unsigned timeoutSeconds) {
     const std::uint64_t milliseconds = std::uint64_t{timeoutSeconds} * 1000u;
@@ -140,6 +146,11 @@ void TaskManager::flushPostedMessages() { m_pEventPort->flushPostedMessages(); }
 // --- Handlers (UI thread; the port holds the task while they run)
 
 void TaskManager::onMessage(TaskMessage message, Task& task, bool flag) {
+    if (taskManagerLogger()->isTraceEnabled()) {
+        taskManagerLogger()->logVARGS(VLogger::Trace, u"TaskManager::onMessage", __LINE__, u"%s for task '%s' in state %d",
+                                      InternationalString(getTaskMessageName(message)), task.getName(),
+                                      task.getState());
+    }
     switch (message) {
     case TaskMessage::Begin:
         onBegin(task);

@@ -320,6 +320,17 @@ TEST_F(TaskManagerTest, TheDebugStrategyTracesTheChildItRunsAndAWaitingParentTha
     EXPECT_EQ(strategy.getPendingCount(), 0u);
 }
 
+TEST_F(TaskManagerTest, TheTraceNamesEachMessageAsItIsHandled) {
+    ScopedLogCapture log(VLogger::getLogger(u"TaskManager"), VLogger::Trace);
+    taskManager().execute(probe(u"A"));
+    pumpAll();
+    EXPECT_EQ(log.getMessages(),
+              (std::vector<InternationalString>{
+                  u"WM_TASK_BEGIN_SYNC-{45CADAAC-A2E9-46a0-9580-620387D6C1E7} for task 'A' in state 0",
+                  u"WM_TASK_BEGIN-{01D63BB9-44EE-40fa-BB14-C19E4B6EE227} for task 'A' in state 3",
+                  u"WM_TASK_COMPLETED-{43F813DD-7D6F-42ec-8001-8DB615CE423F} for task 'A' in state 3"}));
+}
+
 TEST_F(TaskManagerTest, TheStrategyAnswersNoChildPastTheLastPosition) {
     const auto parent = probe(u"P");
     parent->addTask(probe(u"A"));
