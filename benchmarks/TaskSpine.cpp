@@ -222,7 +222,8 @@ void ThreadedChainTurnAbout(benchmark::State& state) {
 BENCHMARK(ThreadedChainTurnAbout)->Arg(ThreadedChainLength)->MinTime(3.0)->Unit(benchmark::kMillisecond);
 
 void printThreadedChainRatios(const orv::bench::RecordingReporter& reporter) {
-    const std::string name = "ThreadedChainTurnAbout/" + std::to_string(ThreadedChainLength);
+    // The run is named after its argument and its minimum time, as registered above.
+    const std::string name = "ThreadedChainTurnAbout/" + std::to_string(ThreadedChainLength) + "/min_time:3.000";
     const double closure = reporter.counter(name, "closure_ns");
     const double thread = reporter.counter(name, "thread_ns");
     const double task = reporter.counter(name, "task_ns");

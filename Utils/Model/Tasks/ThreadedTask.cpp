@@ -95,8 +95,22 @@ void ThreadedTask::releaseOnDispatchThread(std::shared_ptr<ThreadedTask> task) {
     // program is ending) it goes here, and the destructor then lets this thread end alone.
     const auto dispatcher = orv::dispatch::Dispatcher::current();
     if (dispatcher != nullptr) {
-        dispatcher->post([held = std::move(task)]() mutable { held.reset(); });
+        dispatcher->post([held = std::move(task)]() mutable {
+            held->reapFinishedWorker();
+            held.reset();
+        });
     }
+}
+
+void ThreadedTask::reapFinishedWorker() {
+    // The worker posted this as its last act and only has to leave its function. A thread
+    // that has ended keeps its stack until it is joined, and a task may be kept long after
+    // its work (in its parent's list), so it is joined now rather than with the task. The
+    // thread still counts as running until it is terminated or the task goes.
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+    m_workerId.store(std::thread::id{}, std::memory_order_release);
 }
 
 void ThreadedTask::runWork() {

@@ -80,7 +80,8 @@ protected:
 
     bool isTaskThread() const;
     bool isMainThread() const { return !isTaskThread(); }
-    // A thread was started and not yet joined (also after the work has returned).
+    // A thread was started and has been neither terminated nor destroyed with the task (also
+    // after the work has returned).
     bool isThreadRunning() const { return m_threadExists.load(std::memory_order_acquire); }
 
 private:
@@ -91,6 +92,7 @@ private:
     ThreadCommand getThreadCommand() const;
     void setThreadCommand(ThreadCommand command);
     void joinWorker();
+    void reapFinishedWorker();
 
     // Guards the command and the state changes made through this class, so a change from
     // the worker and a request from another thread do not interleave. Recursive: a state
