@@ -65,6 +65,12 @@ void TaskManager::execute(std::shared_ptr<Task> pTask) {
         VAssertDoAssertion(u"TaskManager::execute", __LINE__, "pTask != NULL");
         return;
     }
+    // A second registration would outlive the task's end (only the first is dropped then)
+    // and could start a task its vetoer holds back.
+    if (isTaskExecuting(pTask.get())) {
+        VAssertDoAssertion(u"TaskManager::execute", __LINE__, "!isTaskExecuting(pTask.get())");
+        return;
+    }
     Task& task = *pTask;
     m_executingTasks.push_back(std::move(pTask));
     task.addTaskListener(*this);

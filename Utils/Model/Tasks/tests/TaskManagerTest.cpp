@@ -65,6 +65,18 @@ TEST_F(TaskManagerTest, ExecutingAnEmptyPointerIsReportedAndChangesNothing) {
     EXPECT_EQ(dispatcher->pendingCount(), 0u);
 }
 
+TEST_F(TaskManagerTest, ATaskAlreadyRegisteredIsNotRegisteredOrStartedAgain) {
+    const auto task = probe(u"A");
+    taskManager().execute(task);
+    AssertionCapture assertions;
+    taskManager().execute(task);
+    EXPECT_EQ(assertions.count(), 1u);
+    EXPECT_EQ(taskManager().getExecutingCount(), 1u);
+    pumpAll();
+    EXPECT_EQ(task->runs, 1);
+    EXPECT_EQ(taskManager().getExecutingCount(), 0u);
+}
+
 TEST_F(TaskManagerTest, ExecuteSyncRunsAWholeTaskTreeInsideTheCallByPumpingTheDispatcher) {
     const auto parent = probe(u"P");
     parent->appendTasks({probe(u"A"), probe(u"B")});
