@@ -4,6 +4,7 @@
 #include "Utils/Model/Lists/FilterPred.h"
 #include "Utils/Model/Lists/KeyPred.h"
 #include "Utils/Model/Lists/ListModel.h"
+#include "Utils/Model/Lists/PositionShift.h"
 #include "Utils/Model/Lists/TableSorter.h"
 
 #include "Utils/Model/VParam/tests/AssertionCapture.h"
@@ -368,6 +369,62 @@ TEST(KeyPredTest, LockedUpdatesNotifyOnceOnRelease) {
     pred.setKeyCount(3); // unchanged: silent
     EXPECT_EQ(listener.count, 1);
     pred.removeSortPredListener(listener);
+}
+
+// Listeners are walked by position over the live list: one registered while the others are
+// told is told in the same pass, and one leaving from within its own call ends no pass early.
+TEST(KeyPredTest, ListenersMayComeAndGoWhileTold) {
+    CaseBlindComparator a;
+    KeyPred pred(1);
+    CountingListener late;
+    struct Joiner : PredicateChangeListener {
+        Joiner(const KeyPred& pred, CountingListener& late) : pred(pred), late(late) {}
+        void predicateChanged(const SortPred&) override {
+            if (++count == 1) {
+                pred.addSortPredListener(late);
+            }
+        }
+        const KeyPred& pred;
+        CountingListener& late;
+        int count = 0;
+    } joiner(pred, late);
+    struct Leaver : PredicateChangeListener {
+        explicit Leaver(const KeyPred& pred) : pred(pred) {}
+        void predicateChanged(const SortPred&) override {
+            ++count;
+            pred.removeSortPredListener(*this);
+        }
+        const KeyPred& pred;
+        int count = 0;
+    } leaver(pred);
+    pred.addSortPredListener(leaver);
+    pred.addSortPredListener(joiner);
+    pred.setKey(a, true);
+    // The leaver's departure moved the joiner into its place: the joiner waits for the next change.
+    EXPECT_EQ(leaver.count, 1);
+    EXPECT_EQ(joiner.count, 0);
+    pred.setKey(a, false);
+    EXPECT_EQ(joiner.count, 1);
+    EXPECT_EQ(late.count, 1);
+    pred.removeSortPredListener(joiner);
+    pred.removeSortPredListener(late);
+}
+
+TEST(PositionShiftTest, MapsOldPositionsPastInsertionsAndRemovals) {
+    // Old [0..5]; new positions 1, 2 and 5 inserted: old 0 stays, 1 -> 3, 2 -> 4, 3 -> 6.
+    const PositionShift inserted = PositionShift::forInsertion({1, 2, 5}, 6);
+    EXPECT_EQ(inserted.firstMoved(), 1);
+    std::vector<int> afterInsertion;
+    for (int old = 0; old < 6; ++old) {
+        afterInsertion.push_back(inserted(old));
+    }
+    EXPECT_EQ(afterInsertion, (std::vector<int>{0, 3, 4, 6, 7, 8}));
+    // Old positions 1 and 3 removed: the others close up.
+    const PositionShift removed = PositionShift::forRemoval({1, 3}, 6);
+    EXPECT_EQ((std::vector<int>{removed(0), removed(2), removed(4), removed(5)}), (std::vector<int>{0, 1, 2, 3}));
+    const PositionShift single = PositionShift::forInsertion({6}, 6); // an append moves nothing
+    EXPECT_EQ(single.firstMoved(), 6);
+    EXPECT_EQ(single(5), 5);
 }
 
 TEST(KeyPredTest, MisuseIsReportedAndTheCallGoesOn) {
