@@ -45,15 +45,6 @@ int TableSorter::compare(int a, int b) const {
     return m_pCurrentPred->compare(pSource->getElementAt(a), pSource->getElementAt(b));
 }
 
-bool TableSorter::sortsBefore(const void* pA, std::int32_t a, const void* pB, std::int32_t b) const {
-    const int result = m_pCurrentPred->compare(pA, pB);
-    return result < 0 || (result == 0 && a < b);
-}
-
-bool TableSorter::displayedBefore(std::size_t displayA, std::size_t displayB) const {
-    return sortsBefore(m_shown[displayA], m_dataIndex[displayA], m_shown[displayB], m_dataIndex[displayB]);
-}
-
 std::size_t TableSorter::placeOf(const void* pElement, std::int32_t entry, std::size_t from, std::size_t to) const {
     while (from < to) {
         const std::size_t middle = from + (to - from) / 2;

@@ -69,8 +69,14 @@ private:
     // The order of every update: the predicate first, then source position, so that ties
     // keep source order whatever sequence of updates brought the elements here. Elements
     // are passed at hand (those shown are kept in m_shown), so no comparison asks the source.
-    bool sortsBefore(const void* pA, std::int32_t a, const void* pB, std::int32_t b) const;
-    bool displayedBefore(std::size_t displayA, std::size_t displayB) const;
+    // Defined here so that every file of the sorter can inline them into its loops.
+    bool sortsBefore(const void* pA, std::int32_t a, const void* pB, std::int32_t b) const {
+        const int result = m_pCurrentPred->compare(pA, pB);
+        return result < 0 || (result == 0 && a < b);
+    }
+    bool displayedBefore(std::size_t displayA, std::size_t displayB) const {
+        return sortsBefore(m_shown[displayA], m_dataIndex[displayA], m_shown[displayB], m_dataIndex[displayB]);
+    }
     void showSourceOrder(int size);
     // Makes index the display index and shown the elements at its positions; true when
     // the index changed.
