@@ -229,10 +229,12 @@ void FilterModel::itemsRemoved(const ListModel& lm, const std::vector<int>& indi
     const std::size_t tailStart = toSize(static_cast<int>(firstAffected - m_mappingToOriginal.begin()));
     std::vector<int> recordedIndices;
     std::vector<void*> recordedItems;
-    std::size_t kept = tailStart;
+    // Read and written through iterators: indexing a deque finds the block anew each time.
+    auto kept = firstAffected;
     std::size_t before = 0;
-    for (std::size_t cursor = tailStart; cursor < m_mappingToOriginal.size(); ++cursor) {
-        const int entry = m_mappingToOriginal[cursor];
+    std::size_t cursor = tailStart;
+    for (auto read = firstAffected; read != m_mappingToOriginal.end(); ++read, ++cursor) {
+        const int entry = *read;
         while (before < removed.size() && removed[before] < entry) {
             ++before;
         }
@@ -241,9 +243,9 @@ void FilterModel::itemsRemoved(const ListModel& lm, const std::vector<int>& indi
             recordedItems.push_back(removedItems[before]);
             continue;
         }
-        m_mappingToOriginal[kept++] = entry - static_cast<int>(before);
+        *kept++ = entry - static_cast<int>(before);
     }
-    m_mappingToOriginal.resize(kept);
+    m_mappingToOriginal.erase(kept, m_mappingToOriginal.end());
 
     checkConsistency(lm);
     if (!recordedIndices.empty()) {
