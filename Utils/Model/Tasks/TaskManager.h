@@ -25,9 +25,6 @@ class TaskManager : public VSingleton<TaskManager>, public TaskListener {
     friend class VSingleton<TaskManager>;
 
 public:
-    // The name of the port the announcements are posted to, for logs and traces.
-    static constexpr const char16_t* eventPortName = u"TQKR Task Listener Window";
-
     TaskManager(const TaskManager&) = delete;
     TaskManager& operator=(const TaskManager&) = delete;
 
