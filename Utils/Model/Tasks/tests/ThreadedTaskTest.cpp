@@ -182,6 +182,22 @@ TEST_F(ThreadedTaskTest, RequestFromTheUiThreadStopsUnfinishedWorkAndEndsTheTask
     }
 }
 
+TEST_F(ThreadedTaskTest, CancelRacingTheWorksOwnCompletionEndsTheTaskExactlyOnce) {
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        const auto task = makeTask([](ScriptedThreadedTask& self) { self.complete(true); });
+        TaskEventRecorder recorder(task);
+        taskManager().execute(task);
+        pumpUntil([&] { return task->isThreadRunning(); });
+        task->cancel();
+        pumpUntil([&] { return recorder.hasEnded(); });
+        dispatcher->processPending();
+        ASSERT_EQ(recorder.events.size(), 2u) << "one begin and one end, whichever side won";
+        EXPECT_TRUE(recorder.events[1] == "completed SUCCEEDED" || recorder.events[1] == "cancelled CANCELLED")
+            << recorder.events[1];
+    }
+}
+
 TEST_F(ThreadedTaskTest, CancelOnTheUiThreadHandlesPostedWorkWhileItWaitsForTheWork) {
     std::atomic<bool> uiAnswered{false};
     const auto task = makeTask([&](ScriptedThreadedTask& self) {
