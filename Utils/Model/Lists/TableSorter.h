@@ -14,7 +14,9 @@
 // sort predicate, ties in source order, keeping only an index from display positions to
 // source positions and the reverse map. Source insertions, removals and changes update
 // both incrementally; a changed element that leaves its place is reported as moved. Only
-// an attach, a source reset or a predicate change sorts everything again.
+// an attach, a predicate change, or changes that find the index out of order around them
+// (something was placed against a value not yet reported changed) sort everything again;
+// a source reset starts from the order shown last.
 //
 // The default predicate is a KeyPred of its own. A predicate supplied instead must outlive
 // the sorter or be replaced first; the sorter must be detached before it dies.
