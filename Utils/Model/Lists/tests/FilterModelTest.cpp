@@ -1,3 +1,4 @@
+#include "Utils/Model/Lists/tests/CharSource.h"
 #include "Utils/Model/Lists/tests/ListTestText.h"
 #include "Utils/Model/Lists/FilterModel.h"
 #include "Utils/Model/Lists/FilterPred.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+using lists_test::CharSource;
+using lists_test::contents;
 using lists_test::join;
 
 // Shows upper-case letters, or with lowerToo also lower-case ones.
@@ -32,58 +35,6 @@ public:
     bool lowerToo = false;
 };
 
-// A source whose elements are single characters with stable addresses; the test changes
-// it and it reports as a concrete model would.
-class CharSource : public ListModel {
-public:
-    explicit CharSource(const std::string& text) {
-        for (const char c : text) {
-            items.push_back(make(c));
-        }
-    }
-    void* getElementAt(int index) const override { return items.at(static_cast<std::size_t>(index)); }
-    int getSize() const override { return static_cast<int>(items.size()); }
-
-    char* make(char c) { return &m_pool.emplace_back(c); }
-    // Inserts at the given positions (positions after the insertion, in the order given).
-    void insert(const std::vector<std::pair<int, char>>& inserts) {
-        std::vector<std::pair<int, char>> ascending = inserts;
-        std::sort(ascending.begin(), ascending.end());
-        for (const auto& [position, c] : ascending) {
-            items.insert(items.begin() + position, make(c));
-        }
-        std::vector<int> indices;
-        for (const auto& insert : inserts) {
-            indices.push_back(insert.first);
-        }
-        notifyItemsInserted(indices);
-    }
-    void remove(const std::vector<int>& ascending) {
-        std::vector<void*> removed;
-        for (const int position : ascending) {
-            removed.push_back(items[static_cast<std::size_t>(position)]);
-        }
-        for (auto it = ascending.rbegin(); it != ascending.rend(); ++it) {
-            items.erase(items.begin() + *it);
-        }
-        notifyItemsRemoved(ascending, removed);
-    }
-    // Sets new values in place and reports the elements changed, in source order.
-    void change(const std::vector<std::pair<int, char>>& changes) {
-        std::vector<void*> changed;
-        for (const auto& [position, c] : changes) {
-            *static_cast<char*>(items[static_cast<std::size_t>(position)]) = c;
-            changed.push_back(items[static_cast<std::size_t>(position)]);
-        }
-        notifyItemsChanged(changed);
-    }
-    using ListModel::notifyModelChanged;
-
-    std::vector<void*> items;
-
-private:
-    std::deque<char> m_pool;
-};
 
 class Journal : public ListModelListener {
 public:
@@ -100,13 +51,6 @@ public:
     std::vector<std::string> lines;
 };
 
-std::string contents(const ListModel& model) {
-    std::string text;
-    for (int i = 0; i < model.getSize(); ++i) {
-        text += *static_cast<char*>(model.getElementAt(i));
-    }
-    return text;
-}
 
 std::string expectedView(const CharSource& source, const FilterPred& pred) {
     std::string text;
