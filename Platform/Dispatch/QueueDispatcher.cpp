@@ -24,14 +24,20 @@ bool QueueDispatcher::post(Task task) {
     if (!task) {
         return false;
     }
+    bool signal = false;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
         if (!m_accepting) {
             return false;
         }
         m_queue.push_back(std::move(task));
+        signal = !m_wakeSignalled;
+        m_wakeSignalled = true;
     }
-    m_wake.set();
+    // Outside the lock: the dispatch thread may wake at once and take the lock itself.
+    if (signal) {
+        m_wake.set();
+    }
     return true;
 }
 
@@ -43,6 +49,7 @@ bool QueueDispatcher::popFront(Task& task) {
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_queue.empty()) {
         m_wake.reset();
+        m_wakeSignalled = false;
         return false;
     }
     task = std::move(m_queue.front());
@@ -65,7 +72,18 @@ std::size_t QueueDispatcher::processPending() {
         running();
         ++ran;
     }
+    clearWakeIfIdle();
     return ran;
+}
+
+void QueueDispatcher::clearWakeIfIdle() {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_queue.empty()) {
+        // Read even when no post is known to have signalled: a post whose signal arrived
+        // after its task had already run leaves the event set with nothing to do.
+        m_wake.reset();
+        m_wakeSignalled = false;
+    }
 }
 
 int QueueDispatcher::waitForAnyWithPumping(std::span<Waitable* const> waitables, std::uint32_t timeoutMs) {

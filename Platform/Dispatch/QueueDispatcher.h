@@ -44,11 +44,17 @@ public:
 
 private:
     bool popFront(Task& task);
+    // Clears the wake-up once the queue is empty, so a pumping wait sleeps instead of
+    // spinning on a signal whose work has already run.
+    void clearWakeIfIdle();
 
     mutable std::mutex m_mutex;
     std::deque<Task> m_queue;
     bool m_accepting = true;
     Event m_wake{Event::ResetMode::Manual};  // set while the queue may hold work
+    // Whether a post has signalled m_wake since it was last cleared (under m_mutex): later
+    // posts then need no system call of their own.
+    bool m_wakeSignalled = false;
     std::atomic<std::thread::id> m_thread{};
     std::atomic<bool> m_quitRequested{false};
     std::atomic<int> m_exitCode{0};

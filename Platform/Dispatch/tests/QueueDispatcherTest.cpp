@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -125,6 +126,34 @@ TEST(QueueDispatcherTest, WaitWithPumpingTimesOut) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(dispatcher->waitForAnyWithPumping(quiet, 60), WaitTimeout);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
+}
+
+// Once posted work has run, a pumping wait must sleep: a wake-up left set after the queue
+// drained made every wait spin through poll at full CPU.
+TEST(QueueDispatcherTest, AWaitAfterPostedWorkHasRunSleepsInsteadOfSpinning) {
+    auto dispatcher = QueueDispatcher::createForCurrentThread();
+    int ran = 0;
+    for (int i = 0; i < 3; ++i) {
+        dispatcher->post([&ran] { ++ran; });
+    }
+    EXPECT_EQ(dispatcher->processPending(), 3U);
+    EXPECT_EQ(ran, 3);
+
+    Event never;
+    const auto quiet = waitList({&never});
+    timespec cpuBefore{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuBefore);
+    EXPECT_EQ(dispatcher->waitForAnyWithPumping(quiet, 200), WaitTimeout);
+    timespec cpuAfter{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuAfter);
+    const double cpuMs = (cpuAfter.tv_sec - cpuBefore.tv_sec) * 1e3 + (cpuAfter.tv_nsec - cpuBefore.tv_nsec) / 1e6;
+    EXPECT_LT(cpuMs, 50.0) << "the wait spun instead of sleeping";
+
+    // Work posted after that still wakes the wait at once.
+    std::thread poster([&] { dispatcher->post([&ran] { ++ran; }); });
+    poster.join();
+    EXPECT_EQ(dispatcher->waitForAnyWithPumping(quiet, 50), WaitTimeout);
+    EXPECT_EQ(ran, 4);
 }
 
 TEST(QueueDispatcherTest, QuitEndsWaitsAndTheLoop) {
