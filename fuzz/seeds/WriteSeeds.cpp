@@ -7,6 +7,8 @@
 #include "fuzz/support/SettingsSample.h"
 #include "fuzz/support/StreamOperations.h"
 
+#include "Core/Model/Comms/BACnet/BacnetSerialization.h"
+#include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Platform/Registry/HiveFormat.h"
 #include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/TimeType.h"
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -409,6 +412,59 @@ void writeNetlinkAddressDumps(const fs::path& folder) {
                    .bytes());
 }
 
+// BACnet values as a device sends them: every primitive kind under its application tag,
+// the same kinds under context tags (one with an extended tag number) inside an opening
+// and closing tag, and a long character string with a two-octet length.
+void writeBacnetTags(const fs::path& folder) {
+    using namespace BacnetSerialization;
+    const auto write = [&folder](const char* name, const std::function<void(SendStream&)>& encode) {
+        SendStream stream;
+        encode(stream);
+        writeBytes(folder / name, *stream.getData(-1, false));
+    };
+    TimeType noon;
+    noon.setTimeOnly(12 * 3600 + 30 * 60 + 15);
+    noon.setMilliSeconds(250);
+    write("application-kinds", [&noon](SendStream& s) {
+        encodeApplicationBoolean(s, true);
+        encodeApplicationUnsigned(s, 65536);
+        encodeApplicationSigned(s, -100000);
+        encodeApplicationReal(s, 21.5F);
+        encodeApplicationDouble(s, -0.125);
+        encodeApplicationOctetString(s, {0x00, 0x7F, 0xFF});
+        encodeApplicationCharacterString(s, u"Zone 1", kCharacterSetAnsi);
+        encodeApplicationCharacterString(s, u"D\u00e9tecteur \u0416", kCharacterSetUcs2);
+        encodeApplicationBitstring(s, {true, false, true, true, false, false, false, false, true});
+        encodeApplicationEnumerated(s, 3);
+        encodeApplicationDate(s, DateOnlyType(24, 12, 2026));
+        encodeApplicationTime(s, noon);
+        encodeApplicationObjectId(s, BacnetObjectId(8, 1234));
+    });
+    write("context-kinds-in-a-list", [&noon](SendStream& s) {
+        BacnetOpeningTag(3).serialize(s);
+        encodeContextBoolean(s, 0, false);
+        encodeContextUnsigned(s, 1, 300);
+        encodeContextSigned(s, 2, -2);
+        encodeContextReal(s, 3, 0.5F);
+        encodeContextDouble(s, 4, 1e300);
+        encodeContextOctetString(s, 5, {0x01});
+        encodeContextCharacterString(s, 6, u"AB", kCharacterSetAnsi);
+        encodeContextBitstring(s, 7, {});
+        encodeContextEnumerated(s, 8, 0xFFFFFFFF);
+        encodeContextDate(s, 9, DateOnlyType(1, 1, 1900));
+        encodeContextTime(s, 10, noon);
+        encodeContextObjectId(s, 11, BacnetObjectId(1, 5));
+        encodeContextUnsigned(s, 20, 5);
+        BacnetOpeningTag(20).serialize(s);
+        BacnetClosingTag(20).serialize(s);
+        BacnetClosingTag(3).serialize(s);
+    });
+    write("long-character-string", [](SendStream& s) {
+        encodeApplicationCharacterString(s, InternationalString(300, u'x'), kCharacterSetAnsi);
+        encodeApplicationUnsigned(s, 1);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -423,7 +479,7 @@ int main(int argc, char** argv) {
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
-        {"NetlinkAddresses", writeNetlinkAddressDumps}};
+        {"NetlinkAddresses", writeNetlinkAddressDumps}, {"BacnetTags", writeBacnetTags}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {

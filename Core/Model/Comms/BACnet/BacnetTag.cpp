@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::uint8_t kLowNibble = 0x0F;
+constexpr std::uint8_t kReservedTagNumber = 0xFF;
 constexpr std::uint8_t kLengthValueTypeBits = 0x07;
 constexpr std::uint8_t kExtendedNumber = 0xF0;
 // Length/value/type 5: the length follows.
@@ -55,6 +56,10 @@ std::shared_ptr<BacnetTag> BacnetTag::peekTag(RecvStream& stream) {
 void BacnetTag::readTagNumber(std::uint8_t firstOctet, RecvStream& stream) {
     if ((firstOctet & kExtendedNumber) == kExtendedNumber) {
         m_tagNumber = BacnetOctets::readOctet(stream);
+        // 255 is reserved: no value can carry it, and no writer could write it back.
+        if (m_tagNumber == kReservedTagNumber) {
+            ORV_THROW(BacnetEncodingException());
+        }
     } else {
         m_tagNumber = static_cast<std::uint8_t>(firstOctet >> 4);
     }

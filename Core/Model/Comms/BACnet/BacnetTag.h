@@ -29,7 +29,8 @@ public:
 
     // Reads the tag at the front of the stream and consumes it. Raises
     // BacnetEncodingException when a general tag announces more data than the stream
-    // holds, and RecvStreamException when the tag itself is cut short.
+    // holds or the tag number is the reserved 255, and RecvStreamException when the tag
+    // itself is cut short.
     static std::shared_ptr<BacnetTag> createTag(RecvStream& stream);
     // The same, leaving the stream where it was, also when reading fails.
     static std::shared_ptr<BacnetTag> peekTag(RecvStream& stream);

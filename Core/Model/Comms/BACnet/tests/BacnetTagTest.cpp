@@ -84,13 +84,15 @@ TEST(BacnetTag, AnApplicationBooleanHoldsItsValueNotALength) {
     EXPECT_TRUE(in.isEmpty());
 }
 
-TEST(BacnetTag, ALengthBeyondTheBytesLeftIsRefused) {
+TEST(BacnetTag, ALengthBeyondTheBytesLeftOrTheReservedNumberIsRefused) {
     const std::vector<Bytes> cutShort = {
         {0x21},                                  // unsigned of 1 octet, none follows
         {0x65, 0x05, 1, 2, 3, 4},                // octet string of 5, 4 follow
         {0x65, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0},  // a 4-octet length of 2 GiB
         {0x65, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},    // and one that an int would read as -1
         {0x2D, 0xFE, 0x01, 0x00},                // a context tag is no exception
+        {0xF9, 0xFF, 0x00},                      // the reserved tag number 255
+        {0xFE, 0xFF},                            // also on an opening tag
     };
     for (const Bytes& octets : cutShort) {
         RecvStream in(octets);
