@@ -1,0 +1,5 @@
+#include "Core/Model/Comms/Messages/MessageHeaderVisitor.h"
+
+MessageHeaderVisitor::~MessageHeaderVisitor() = default;
+
+void MessageHeaderVisitor::visitDeviceFrameHeader(const DeviceFrameHeader& /*header*/) {}

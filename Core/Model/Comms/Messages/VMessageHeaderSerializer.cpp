@@ -1,0 +1,3 @@
+#include "Core/Model/Comms/Messages/VMessageHeaderSerializer.h"
+
+VMessageHeaderSerializer::~VMessageHeaderSerializer() = default;
