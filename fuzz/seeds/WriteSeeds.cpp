@@ -9,6 +9,13 @@
 
 #include "Core/Model/Comms/BACnet/BacnetSerialization.h"
 #include "Core/Model/Comms/BACnet/BacnetTag.h"
+#include "Core/Model/Devices/Serialization/DeviceFrameBuilder.h"
+#include "Core/Model/Devices/Serialization/DeviceFrameHeader.h"
+#include "Core/Model/Devices/Serialization/EventFramer.h"
+#include "Core/Model/Devices/Serialization/LogicalFrameBuilder.h"
+#include "Core/Model/Devices/Serialization/LogicalFrameHeader.h"
+#include "Core/Model/Devices/Serialization/PacketHdr.h"
+#include "Core/Model/Devices/Serialization/SimplePacketFramer.h"
 #include "Platform/Registry/HiveFormat.h"
 #include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/TimeType.h"
@@ -415,6 +422,58 @@ void writeNetlinkAddressDumps(const fs::path& folder) {
 // BACnet values as a device sends them: every primitive kind under its application tag,
 // the same kinds under context tags (one with an extended tag number) inside an opening
 // and closing tag, and a long character string with a two-octet length.
+// Frames of each builder, as the Frames target reads them: a byte choosing the builder
+// (0 packet, 1 device, 2 logical, 3 event; 4 added for one frame in a byte vector), then
+// the frames. The addresses take both the short and the long form.
+void writeFrames(const fs::path& folder) {
+    AddressType shortAddress;
+    shortAddress.setGroupAddress(1);
+    shortAddress.setNodeAddress(2);
+    shortAddress.setSubNodeAddress(3);
+    shortAddress.setDeviceAddress(133);
+    AddressType longAddress = shortAddress;
+    longAddress.setDeviceAddress(5000);
+    longAddress.setSubDeviceAddress(2);
+    AddressType networkAddress = shortAddress;
+    networkAddress.setNetworkAddress(200);
+    const TypeVer deviceType(0x0102, VersionType(1, 2, 3));
+
+    const auto write = [&folder](const char* name, std::uint8_t choice, FrameBuilder& builder,
+                                 const std::vector<std::pair<const VMessageHeader*, Bytes>>& frames) {
+        SendStream output;
+        output << choice;
+        for (const auto& [header, payloadBytes] : frames) {
+            SendStream payload;
+            payload.appendData(payloadBytes);
+            builder.addFrame(payload, *header, output);
+        }
+        writeBytes(folder / name, *output.getData(-1, false));
+    };
+    SimplePacketFramer packets;
+    const PacketHdr status(0x1234);
+    const PacketHdr empty(0x0001);
+    write("packet-stream", 0, packets, {{&status, {0xAA, 0xBB, 0xCC}}, {&empty, {}}, {&status, pattern(40, 3)}});
+    DeviceFrameBuilder devices;
+    const DeviceFrameHeader shortDevice(0, shortAddress, deviceType);
+    const DeviceFrameHeader longDevice(0, longAddress, deviceType);
+    write("device-stream", 1, devices, {{&shortDevice, pattern(12, 1)}, {&longDevice, {}}});
+    LogicalFrameBuilder logicals;
+    const LogicalFrameHeader site(shortAddress, deviceType, InternationalString(u"AB"));
+    const LogicalFrameHeader network(networkAddress, deviceType, InternationalString(u"WXYZ"));
+    write("logical-stream", 2, logicals, {{&site, {0x01}}, {&network, pattern(8, 5)}});
+    EventFramer events;
+    write("event-stream", 3, events, {{&status, pattern(16, 9)}, {&empty, {0x00}}});
+
+    Bytes packetVector{0x10, 0x20};
+    packets.addFrame(packetVector, status);
+    packetVector.insert(packetVector.begin(), 4);
+    writeBytes(folder / "packet-vector", packetVector);
+    Bytes logicalVector = pattern(6, 2);
+    logicals.addFrame(logicalVector, network);
+    logicalVector.insert(logicalVector.begin(), 6);
+    writeBytes(folder / "logical-vector", logicalVector);
+}
+
 void writeBacnetTags(const fs::path& folder) {
     using namespace BacnetSerialization;
     const auto write = [&folder](const char* name, const std::function<void(SendStream&)>& encode) {
@@ -474,6 +533,7 @@ int main(int argc, char** argv) {
     }
     const fs::path corpus = argv[1];
     const std::vector<std::pair<const char*, void (*)(const fs::path&)>> writers = {
+        {"Frames", writeFrames},
         {"CompoundFile", writeCompoundFiles}, {"Zip", writeZips},
         {"RegistryHive", writeHive},          {"ParamObjectXML", writeParamObjects},
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
