@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
+
+#include <memory>
+
+class FireSystemElement;
+
+// The class schema of one kind of element in the site tree (a network, a loop, a
+// detector, a logical node): its parameters, and the element that an object of the kind
+// is. Every element points at the class info of its kind. The catalogue's containment,
+// command and serialisation rules build on this base.
+class ElementClassInfo : public ObjectClassInfo {
+public:
+    // A new element of the class, with no parent and no children, owned by the caller.
+    virtual std::unique_ptr<FireSystemElement> createElement() const = 0;
+    // The element that createElement makes: an element is the parameter object of its class.
+    std::unique_ptr<ParamObject> createParamObject() const override;
+
+protected:
+    using ObjectClassInfo::ObjectClassInfo;
+};
