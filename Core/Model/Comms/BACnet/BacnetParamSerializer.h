@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Utils/Model/Base/VParamKey.h"
+
 #include <cstdint>
+#include <vector>
 
 class AbstractParam;
+class BacnetPropertyDeserializationVisitor;
+class RecvStream;
 class SendStream;
 
 // Parameters as BACnet property values.
@@ -13,5 +18,17 @@ namespace BacnetParamSerializer {
 // Raises BacnetSerializationException with the error that the reply is to carry when
 // the index does not fit the parameter.
 void serializeParam(SendStream& stream, const AbstractParam& param, std::int32_t arrayIndex);
+
+// Reads a received property value into the parameter (an array up to the closing tag of
+// that number); the keys of the parameters it changed are appended to changedKeys, those
+// of values out of range to rangeErrorKeys. With apply off the value is only read past.
+// contextTag: the context tag of every value, or -1 for application-tagged values;
+// callerKey (may be null): the full key of the parameter. True when a key changed.
+bool deserializeParam(RecvStream& stream, AbstractParam& param, std::uint8_t closingTagNumber,
+                      std::vector<VParamKey>& rangeErrorKeys, std::vector<VParamKey>& changedKeys, bool apply,
+                      int contextTag, const VParamKey* callerKey);
+// The same with a visitor the caller made (of a kind of its own).
+bool deserializeParam(AbstractParam& param, std::vector<VParamKey>& changedKeys,
+                      BacnetPropertyDeserializationVisitor& visitor);
 
 }  // namespace BacnetParamSerializer
