@@ -30,9 +30,14 @@
 #include "Utils/Model/SStorage/SStorageFile.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
+#include "Utils/Model/VParam/Kinds/IndexAndColour.h"
+#include "Utils/Model/VParam/Kinds/IndexAndString.h"
+#include "Utils/Model/VParam/Kinds/SerialNumber.h"
+#include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
 #include "Utils/Model/VParam/VParam.h"
 #include "Utils/Model/XML/XMLFileBuilder.h"
+#include "Utils/Model/XML/XMLWriter.h"
 #include "Utils/Model/Zip/VZip.h"
 
 #include <array>
@@ -41,7 +46,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -419,6 +426,142 @@ void writeNetlinkAddressDumps(const fs::path& folder) {
                    .bytes());
 }
 
+// XML documents as the program's XML writer writes them: nested elements with attributes,
+// text outside ASCII and characters that need escaping, indented with a header; and the
+// same tree on one line without one.
+void writeXMLDocuments(const fs::path& folder) {
+    XMLNode root(u"Site");
+    root.setAttribute(u"version", u"3.1");
+    root.setAttribute(u"name", u"Plant \u00e9st & <north>");
+    XMLNode& detectors = root.addChildNode(std::make_unique<XMLNode>(u"Detectors"));
+    for (const char16_t* name : {u"Zone 1", u"Zone \u00c9 \"2\""}) {
+        XMLNode& detector = detectors.addChildNode(std::make_unique<XMLNode>(u"Detector"));
+        detector.setAttribute(u"label", name);
+        detector.setIntAttribute(u"address", 17);
+        detector.setBoolAttribute(u"enabled", true);
+        detector.addChildNode(std::make_unique<XMLNode>(u"Note")).setValue(u"line one\nline\ttwo \u2192 'end'");
+    }
+    root.addChildNode(std::make_unique<XMLNode>(u"Empty"));
+    Bytes bytes;
+    XMLWriter::write(&root, bytes, true, true);
+    writeBytes(folder / "nested-indented.xml", bytes);
+    XMLWriter::write(&root, bytes, false, false);
+    writeBytes(folder / "nested-one-line.xml", bytes);
+}
+
+// Language tables as a translator writes them (the program only reads them): a full record
+// with escapes in the texts, and the same with a byte-order mark and CRLF line ends.
+void writeLanguageTables(const fs::path& folder) {
+    const std::string table =
+        "# English texts\n"
+        "@primaryLanguage\t9\n@subLanguage\t1\n@codePage\t1252\n@phoneCode\t44\n"
+        "@sizeRelativeToLatin\t1.25\n@bytesPerChar\t2\n@supportedLangCodes\ten,en-GB,,en-US\n"
+        "\n"
+        "670\tEnglish\n"
+        "171\tLine one\\nLine two\\tTabbed \\\\ back\\r\n"
+        "4294967295\tD\xC3\xA9tecteur \xE2\x86\x92 \xF0\x9F\x94\xA5\n";
+    writeBytes(folder / "record-and-escapes.strings", Bytes(table.begin(), table.end()));
+    std::string crlf = "\xEF\xBB\xBF";
+    for (const char c : table) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    writeBytes(folder / "bom-and-crlf.strings", Bytes(crlf.begin(), crlf.end()));
+}
+
+// Logging preferences as the program's XML writer writes them: a global level, named
+// loggers (one nested below another, one named twice) and an element the reader skips.
+void writeLoggingPreferences(const fs::path& folder) {
+    XMLNode root(u"LoggingPreferences");
+    root.addChildNode(std::make_unique<XMLNode>(u"GlobalLogging")).setAttribute(u"Level", u"Warn");
+    const std::pair<const char16_t*, const char16_t*> loggers[] = {
+        {u"Comms", u"Info"}, {u"Comms.Connection", u"Trace"}, {u"Logging", u"Error"}, {u"Comms", u"Off"}};
+    for (const auto& [name, level] : loggers) {
+        XMLNode& logger = root.addChildNode(std::make_unique<XMLNode>(u"VLogger"));
+        logger.setAttribute(u"LoggerName", name);
+        logger.setAttribute(u"Level", level);
+    }
+    root.addChildNode(std::make_unique<XMLNode>(u"Appender")).setAttribute(u"Level", u"All");
+    Bytes bytes;
+    XMLWriter::write(&root, bytes, true, true);
+    writeBytes(folder / "levels.xml", bytes);
+}
+
+// Time-zone rules: a selector byte (even: a tzdata zone file, odd: a TZ rule), a moment as
+// 8 big-endian bytes, then the file or the rule. The zone files are put together from
+// tzdata's fixed layout: for each of the version 1 and version 2 parts a 44-byte header
+// ("TZif", version, 15 reserved bytes, six counts) with one time type (offset, daylight
+// flag, name index) and its name, then the closing rule between line feeds.
+class ZoneFile {
+public:
+    static Bytes withRule(const std::string& rule) {
+        Bytes bytes;
+        for (int part = 0; part < 2; ++part) {
+            const std::string magic = "TZif2";
+            bytes.insert(bytes.end(), magic.begin(), magic.end());
+            bytes.insert(bytes.end(), 15, 0);
+            for (const std::uint32_t count : {0u, 0u, 0u, 0u, 1u, 4u}) {  // ut/std flags, leaps, times, types, name bytes
+                appendBigEndian(bytes, count, 4);
+            }
+            appendBigEndian(bytes, 0, 4);  // the type's offset from UTC
+            bytes.insert(bytes.end(), {0, 0});
+            bytes.insert(bytes.end(), {'G', 'M', 'T', 0});
+        }
+        const std::string footer = "\n" + rule + "\n";
+        bytes.insert(bytes.end(), footer.begin(), footer.end());
+        return bytes;
+    }
+    static void appendBigEndian(Bytes& bytes, std::uint64_t value, int size) {
+        for (int i = size - 1; i >= 0; --i) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    }
+};
+
+void writeTimeZoneRules(const fs::path& folder) {
+    const auto seed = [](std::uint8_t selector, std::uint64_t moment, const Bytes& body) {
+        Bytes bytes{selector};
+        ZoneFile::appendBigEndian(bytes, moment, 8);
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        return bytes;
+    };
+    const auto text = [](const std::string& rule) { return Bytes(rule.begin(), rule.end()); };
+    constexpr std::uint64_t kSummer2026 = 253402300799ull + 1782900000ull;  // mid-2026, as the target counts
+    constexpr std::uint64_t kWinter2026 = 253402300799ull + 1767225600ull;
+    writeBytes(folder / "zone-file-london", seed(0, kSummer2026, ZoneFile::withRule("GMT0BST,M3.5.0/1,M10.5.0")));
+    writeBytes(folder / "zone-file-no-daylight", seed(0, kWinter2026, ZoneFile::withRule("<+0530>-5:30")));
+    writeBytes(folder / "rule-southern", seed(1, kSummer2026, text("AEST-10AEDT,M10.1.0,M4.1.0/3")));
+    writeBytes(folder / "rule-offsets-and-times", seed(1, kWinter2026, text("EST+5:00:00EDT+4,M3.2.0/-1:30,M11.1.0/26")));
+    writeBytes(folder / "rule-day-of-year", seed(1, kWinter2026, text("CET-1CEST,J60/2,300")));
+}
+
+// Values of the kinds the streamed-values target reads, each after its kind byte, as the
+// send stream writes them: addresses in the short and the long stream form and with the
+// network byte, a serial number, an index with a text and an index with a colour.
+void writeStreamedValues(const fs::path& folder) {
+    enum : std::uint8_t { address, fullAddress, serialNumber, indexAndString, indexAndColour };
+    AddressType shortForm;
+    shortForm.setGroupAddress(2);
+    shortForm.setNodeAddress(3);
+    shortForm.setSubNodeAddress(4);
+    shortForm.setDeviceAddress(17);
+    AddressType longForm(shortForm);
+    longForm.setDeviceAddress(70000);
+    longForm.setSubDeviceAddress(9);
+    AddressType networked(shortForm);
+    networked.setNetworkAddress(200);
+    SendStream out;
+    out << address << shortForm << address << longForm << fullAddress;
+    networked.serializeFullAddress(out);
+    out << fullAddress;
+    shortForm.serializeFullAddress(out);
+    out << serialNumber << SerialNumber(0x12345678) << indexAndString
+        << IndexAndString(42, InternationalString(u"Zone \u00e9 nord")) << indexAndColour
+        << IndexAndColour(7, 0x00FF8040u);
+    StreamBytes bytes;
+    out.flushTo(bytes);
+    writeBytes(folder / "every-kind", bytes);
+}
+
 // BACnet values as a device sends them: every primitive kind under its application tag,
 // the same kinds under context tags (one with an extended tag number) inside an opening
 // and closing tag, and a long character string with a two-octet length.
@@ -539,7 +682,10 @@ int main(int argc, char** argv) {
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
-        {"NetlinkAddresses", writeNetlinkAddressDumps}, {"BacnetTags", writeBacnetTags}};
+        {"NetlinkAddresses", writeNetlinkAddressDumps}, {"BacnetTags", writeBacnetTags},
+        {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
+        {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
+        {"StreamedValues", writeStreamedValues}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {

@@ -412,10 +412,14 @@ void AddressType::readLongLayout(RecvStream& stream, bool withNetwork) {
     stream >> m_group >> m_node >> m_subNode >> m_device >> m_subDevice;
 }
 
-// A level byte from a stream that no address can have (a level above the network, or a
-// lowest level above "none") is refused: the address is cleared.
+// A level byte from a stream that no address can have (a level above the network, a
+// lowest level above "none", or a lowest level above a highest one other than the empty
+// form's highest level 0) is refused: the address is cleared. An inverted range kept as it
+// came would be an address with no levels that is not empty, and its text would read back
+// as the empty address.
 void AddressType::checkReadLevels() {
-    if (getMaxLevel() > NetworkAddressField || getMinLevel() > NoAddressField) {
+    const bool invertedRange = getMinLevel() > getMaxLevel() && getMaxLevel() != 0;
+    if (getMaxLevel() > NetworkAddressField || getMinLevel() > NoAddressField || invertedRange) {
         VAssertDoAssertion(u"AddressType::operator >>", __LINE__, "false");
         clear();
     }

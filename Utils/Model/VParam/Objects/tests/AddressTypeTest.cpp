@@ -161,6 +161,28 @@ TEST(AddressTypeTest, ImpossibleLevelBytesFromAStreamAreRefused) {
     EXPECT_EQ(asserts.count(), 1u);
 }
 
+// A lowest level above the highest is the empty form only with the highest level 0; any
+// other such byte would make an address without levels that is not empty, whose text
+// reads back as another address.
+TEST(AddressTypeTest, InvertedLevelRangesFromAStreamAreRefusedInBothForms) {
+    for (const std::uint8_t levels : {std::uint8_t{0x36}, std::uint8_t{0x24}, std::uint8_t{0x56}, std::uint8_t{0x12}}) {
+        SCOPED_TRACE(testing::Message() << "levels 0x" << std::hex << int{levels});
+        AssertionCapture asserts;
+        RecvStream shortForm(StreamBytes{2, 0, 2, 1, 0, 0, levels});
+        AddressType read;
+        shortForm >> read;
+        EXPECT_TRUE(read.isEmpty());
+        RecvStream fullForm(StreamBytes{AddressType::VersionedMakerBit | 1, levels, 7, 2, 0, 2, 1, 0, 0, 0, 0, 0});
+        AddressType full;
+        full.deserializeFullAddress(fullForm);
+        EXPECT_TRUE(full.isEmpty());
+        EXPECT_EQ(asserts.count(), 2u);
+        AddressType fromText;
+        fromText.fromSerializationString(read.toSerializationString());
+        EXPECT_TRUE(fromText.isIdentical(read));
+    }
+}
+
 TEST(AddressTypeTest, TextFormRoundTrips) {
     const AddressType address = makeAddress({1, 2, 3, 4, 5});
     EXPECT_EQ(address.toSerializationString(), u"S15_1_2_3_4_5");
