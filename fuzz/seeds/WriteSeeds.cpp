@@ -2,6 +2,7 @@
 // from which the fuzzer starts. Run it from the build and commit what it writes:
 //   build/release/bin/fuzz_write_seeds fuzz/corpus
 // Seeds that later findings add by hand (named after what they show) stay as they are.
+#include "fuzz/support/BacnetParamKinds.h"
 #include "fuzz/support/ParamKinds.h"
 #include "fuzz/support/SampleSchema.h"
 #include "fuzz/support/SettingsSample.h"
@@ -40,6 +41,7 @@
 #include "Utils/Model/XML/XMLWriter.h"
 #include "Utils/Model/Zip/VZip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -667,6 +669,65 @@ void writeBacnetTags(const fs::path& folder) {
     });
 }
 
+// BACnet property values for the parameters of BacnetPropertyValues: the kind's index in
+// its list, the flags (applied, application tagged; one context tagged) and a value of
+// that kind as a device sends it, arrays as a plain list and as enclosed elements.
+void writeBacnetPropertyValues(const fs::path& folder) {
+    using namespace BacnetSerialization;
+    const std::vector<const AbstractParamInfo*> kinds = orv::fuzz::bacnet::ParamKinds::get().all();
+    const auto indexOf = [&kinds](const AbstractParamInfo& info) {
+        return static_cast<std::uint8_t>(std::find(kinds.begin(), kinds.end(), &info) - kinds.begin());
+    };
+    const auto write = [&folder, &indexOf](const char* name, const AbstractParamInfo& kind, std::uint8_t flags,
+                                           const std::function<void(SendStream&)>& encode) {
+        SendStream stream;
+        stream << indexOf(kind) << flags;
+        encode(stream);
+        writeBytes(folder / name, *stream.getData(-1, false));
+    };
+    constexpr std::uint8_t kApplied = 0x01;
+    const orv::fuzz::bacnet::ParamKinds& k = orv::fuzz::bacnet::ParamKinds::get();
+    TimeType start;
+    start.setTimeOnly(6 * 3600 + 30 * 60);
+    write("bool", k.flag, kApplied, [](SendStream& s) { encodeApplicationBoolean(s, true); });
+    write("unsigned", k.count, kApplied, [](SendStream& s) { encodeApplicationUnsigned(s, 42); });
+    write("unsigned-context-2", k.count, kApplied | 0x02 | (2 << 4), [](SendStream& s) {
+        encodeContextUnsigned(s, 2, 42);
+    });
+    write("object-id", k.object, kApplied, [](SendStream& s) { encodeApplicationObjectId(s, BacnetObjectId(8, 1234)); });
+    write("enumerated", k.state, kApplied, [](SendStream& s) { encodeApplicationEnumerated(s, 3); });
+    write("text", k.label, kApplied, [](SendStream& s) {
+        encodeApplicationCharacterString(s, u"Zone \u0416", kCharacterSetUcs2);
+    });
+    write("text-from-octets", k.label, kApplied, [](SendStream& s) { encodeApplicationOctetString(s, {0x00, 0x1A, 0xFF}); });
+    write("real", k.level, kApplied, [](SendStream& s) { encodeApplicationReal(s, 21.5F); });
+    write("signed", k.offset, kApplied, [](SendStream& s) { encodeApplicationSigned(s, -10); });
+    write("date", k.serviced, kApplied, [](SendStream& s) { encodeApplicationDate(s, DateOnlyType(24, 12, 2026)); });
+    write("time-of-day", k.start, kApplied, [&start](SendStream& s) { encodeApplicationTime(s, start); });
+    write("bits", k.zones, kApplied, [](SendStream& s) {
+        encodeApplicationBitstring(s, {true, false, true, false, false, true, false, true, true, true, true, true});
+    });
+    write("ip-address", k.address, kApplied, [](SendStream& s) {
+        encodeApplicationCharacterString(s, u"192.168.1.20", kCharacterSetAnsi);
+    });
+    write("unknown-version", k.version, kApplied, [](SendStream& s) {
+        encodeApplicationCharacterString(s, u"??.??.??", kCharacterSetAnsi);
+    });
+    write("array-list", k.counts, kApplied, [](SendStream& s) {
+        encodeApplicationUnsigned(s, 1);
+        encodeApplicationUnsigned(s, 2);
+        BacnetClosingTag(3).serialize(s);
+    });
+    write("array-enclosed", k.counts, kApplied, [](SendStream& s) {
+        for (std::uint8_t i = 0; i < 2; ++i) {
+            BacnetOpeningTag(i).serialize(s);
+            encodeContextUnsigned(s, 0, 5U + i);
+            BacnetClosingTag(i).serialize(s);
+        }
+        BacnetClosingTag(3).serialize(s);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -683,6 +744,7 @@ int main(int argc, char** argv) {
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
         {"NetlinkAddresses", writeNetlinkAddressDumps}, {"BacnetTags", writeBacnetTags},
+        {"BacnetPropertyValues", writeBacnetPropertyValues},
         {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
         {"StreamedValues", writeStreamedValues}};
