@@ -17,7 +17,8 @@ public:
     virtual void setup() {}
     // The schema of the associated data that objects of the given class carry, or null
     // when they carry none.
-    virtual const ObjectClassInfo* getAssociatedDataForParamObject(const ObjectClassInfo& objectClass) const = 0;
+    virtual const ObjectClassInfo* getAssociatedDataForParamObject(
+        const ObjectClassInfo& objectClass) const = 0;
 
 protected:
     ParamObjectFactory() = default;

@@ -7,7 +7,8 @@ DetectorImporterRegistry::DetectorImporterRegistry() = default;
 
 DetectorImporterRegistry::~DetectorImporterRegistry() = default;
 
-void DetectorImporterRegistry::addImporter(std::u16string_view name, std::unique_ptr<DetectorImporterInfo> info) {
+void DetectorImporterRegistry::addImporter(std::u16string_view name,
+                                           std::unique_ptr<DetectorImporterInfo> info) {
     if (info == nullptr) {
         VAssertDoAssertion(u"DetectorImporterRegistry::addImporter", __LINE__, "info != NULL");
         return;

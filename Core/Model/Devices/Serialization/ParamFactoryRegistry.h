@@ -22,9 +22,9 @@ public:
     ParamFactoryRegistry();
     ~ParamFactoryRegistry() override;
 
-    // Takes the factory over (a null one is refused and reported). An id already in use is a broken precondition; the new
-    // factory then answers for the id. The one it displaces stays alive until the
-    // registry goes, so a pointer handed out before stays valid.
+    // Takes the factory over (a null one is refused and reported). An id already in use is a broken
+    // precondition; the new factory then answers for the id. The one it displaces stays alive until
+    // the registry goes, so a pointer handed out before stays valid.
     void registerFactory(unsigned id, std::unique_ptr<ParamObjectFactory> factory);
     // Null for an unknown id.
     const ParamObjectFactory* getFactory(unsigned id) const;

@@ -82,7 +82,8 @@ TEST(FireSystemElementTest, ACopyHasTheParametersAndAddressButNoPlaceInTheTree) 
     // The whole subtree, when asked for.
     const TreeNode::Owned treeCopy = child.cloneElementAndChildren();
     ASSERT_EQ(treeCopy->getChildCount(), 1);
-    EXPECT_EQ(dynamic_cast<const FireSystemElement&>(*treeCopy->getChildAt(0)).getAddress().getDeviceAddress(), 1u);
+    EXPECT_EQ(
+        dynamic_cast<const FireSystemElement&>(*treeCopy->getChildAt(0)).getAddress().getDeviceAddress(), 1u);
 }
 
 }  // namespace

@@ -26,16 +26,21 @@ public:
     }
 
     const char16_t* getSerializationName() const override { return getName(); }
-    std::unique_ptr<FireSystemElement> createElement() const override { return std::make_unique<TestElement>(*this); }
+    std::unique_ptr<FireSystemElement> createElement() const override {
+        return std::make_unique<TestElement>(*this);
+    }
 };
 
 // The schema of test events: no parameters beyond what every event keeps.
 class TestEventClassInfo : public ObjectClassInfo {
 public:
-    TestEventClassInfo() : ObjectClassInfo(InternationalString(u"Event"), 500, VersionType(), VersionType()) {}
+    TestEventClassInfo()
+        : ObjectClassInfo(InternationalString(u"Event"), 500, VersionType(), VersionType()) {}
 
     const char16_t* getSerializationName() const override { return getName(); }
-    std::unique_ptr<ParamObject> createParamObject() const override { return std::make_unique<VEvent>(*this); }
+    std::unique_ptr<ParamObject> createParamObject() const override {
+        return std::make_unique<VEvent>(*this);
+    }
 };
 
 // An event with the given sequence number (database number alike) and time stamp.

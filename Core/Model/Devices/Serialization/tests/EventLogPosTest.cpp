@@ -12,7 +12,9 @@ public:
     explicit CountedIterator(std::uint32_t number) : SequenceNumberIterator(number) { ++s_alive; }
     CountedIterator(const CountedIterator& other) : SequenceNumberIterator(other) { ++s_alive; }
     ~CountedIterator() override { --s_alive; }
-    std::unique_ptr<EventLogIterator> clone() const override { return std::make_unique<CountedIterator>(*this); }
+    std::unique_ptr<EventLogIterator> clone() const override {
+        return std::make_unique<CountedIterator>(*this);
+    }
 
     static inline int s_alive = 0;
 };
@@ -111,7 +113,8 @@ TEST(EventLogPosTest, ReachingIntoANullPositionIsReportedAndCannotCrash) {
     const EventLogPos& constNull = null;
     EXPECT_TRUE(constNull->isEmpty());
     EXPECT_EQ(null.get(), nullptr);
-    EXPECT_EQ(assertions.reports(), std::vector<std::string>(4, "EventLogPos::operator->|Assertion Failed [m_pIt != NULL]"));
+    EXPECT_EQ(assertions.reports(),
+              std::vector<std::string>(4, "EventLogPos::operator->|Assertion Failed [m_pIt != NULL]"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "Core/Model/Devices/Serialization/SequenceNumberIterator.h"
 #include "Core/Model/Devices/ParamObjs/tests/TestElements.h"
+#include "Core/Model/Devices/Serialization/SequenceNumberIterator.h"
 
 #include <gtest/gtest.h>
 
@@ -109,9 +109,14 @@ TEST(SequenceNumberIteratorTest, IteratorsCompareByNumberAndEmptyOnesStandFirst)
         bool less;
     };
     const Case cases[] = {
-        {nowhere, alsoNowhere, true, false}, {nowhere, three, false, true}, {three, nowhere, false, false},
-        {three, four, false, true},          {four, three, false, false},   {three, three, true, false},
-        {three, SequenceNumberIterator(3), true, false}, {four, max, false, true},
+        {nowhere, alsoNowhere, true, false},
+        {nowhere, three, false, true},
+        {three, nowhere, false, false},
+        {three, four, false, true},
+        {four, three, false, false},
+        {three, three, true, false},
+        {three, SequenceNumberIterator(3), true, false},
+        {four, max, false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a == c.b, c.equal);

@@ -19,12 +19,17 @@ namespace {
 // the order of setup and which factories the registry deleted.
 class JournalFactory : public ParamObjectFactory {
 public:
-    JournalFactory(std::string name, std::vector<std::string>& journal) : m_name(std::move(name)), m_journal(journal) {}
+    JournalFactory(std::string name, std::vector<std::string>& journal)
+        : m_name(std::move(name)), m_journal(journal) {}
     ~JournalFactory() override { m_journal.push_back("deleted " + m_name); }
 
-    std::unique_ptr<ParamObjectFactory> clone() const override { return std::make_unique<JournalFactory>(*this); }
+    std::unique_ptr<ParamObjectFactory> clone() const override {
+        return std::make_unique<JournalFactory>(*this);
+    }
     void setup() override { m_journal.push_back("setup " + m_name); }
-    const ObjectClassInfo* getAssociatedDataForParamObject(const ObjectClassInfo&) const override { return nullptr; }
+    const ObjectClassInfo* getAssociatedDataForParamObject(const ObjectClassInfo&) const override {
+        return nullptr;
+    }
 
 private:
     std::string m_name;
@@ -43,7 +48,8 @@ private:
 StringArrayMapper rangeMapper(const char16_t* prefix, std::int32_t first, std::int32_t last) {
     StringMapper::StringList texts;
     for (std::int32_t code = first; code <= last; ++code) {
-        texts.push_back(InternationalString(prefix) + InternationalString(std::u16string(1, u'0' + code % 10)));
+        texts.push_back(InternationalString(prefix) +
+                        InternationalString(std::u16string(1, u'0' + code % 10)));
     }
     return StringArrayMapper(texts, first);
 }
@@ -93,7 +99,8 @@ TEST_F(StartUpRegistries, ASecondFactoryUnderAnIdIsReportedAndTakesThePlaceWhile
     const ParamObjectFactory* secondAddress = second.get();
     registry.registerFactory(101, std::move(second));
     EXPECT_EQ(assertions.reports(),
-              (std::vector<std::string>{"ParamFactoryRegistry::registerFactory|Assertion Failed [getFactory(id) == NULL]"}));
+              (std::vector<std::string>{
+                  "ParamFactoryRegistry::registerFactory|Assertion Failed [getFactory(id) == NULL]"}));
     EXPECT_EQ(registry.getFactory(101), secondAddress);
 
     // The displaced factory is neither set up again nor gone while the registry lives.
@@ -149,8 +156,9 @@ TEST_F(StartUpRegistries, TroubleCodesAreTextedByTheFirstMapperThatCoversThem) {
         std::int32_t code;
         const char16_t* text;
     };
-    for (const Case& c : {Case{1, u"low1"}, Case{7, u"low7"}, Case{10, u"low0"}, Case{11, u"high1"},
-                          Case{15, u"high5"}, Case{20, u"high0"}, Case{30, u""}, Case{0, u""}, Case{-5, u""}}) {
+    for (const Case& c :
+         {Case{1, u"low1"}, Case{7, u"low7"}, Case{10, u"low0"}, Case{11, u"high1"}, Case{15, u"high5"},
+          Case{20, u"high0"}, Case{30, u""}, Case{0, u""}, Case{-5, u""}}) {
         EXPECT_EQ(registry.getString(c.code), InternationalString(c.text)) << c.code;
     }
 }
