@@ -46,7 +46,10 @@ StreamBytes unreadBytes(const VStream& stream) {
 }
 
 bool sameHeader(const VMessageHeader& a, const VMessageHeader& b) {
-    if (a.getCommand() != b.getCommand() || !a.getAddress().isIdentical(b.getAddress())) {
+    // Compared by their text, which names the levels present only: an address read from
+    // outside may hold values in levels it does not have, which are not written again.
+    if (a.getCommand() != b.getCommand() ||
+        a.getAddress().toSerializationString() != b.getAddress().toSerializationString()) {
         return false;
     }
     const auto* deviceA = dynamic_cast<const DeviceFrameHeader*>(&a);

@@ -49,5 +49,11 @@ void DeviceFrameHeaderSerializer::deserializeAddress(VMessageHeader& header, Rec
     // turns the external zone forms into the internal ones.
     AddressType address;
     stream >> address;
+    // The form has no network byte, and writing drops the network level: a level byte
+    // that claims one (as the full form's does) would give a header that does not
+    // write back as it was read.
+    if (address.includesLevel(AddressType::NetworkAddressField)) {
+        address.clipMax(AddressType::GroupAddressField);
+    }
     header.setAddress(address);
 }

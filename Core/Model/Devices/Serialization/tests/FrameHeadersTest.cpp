@@ -91,6 +91,21 @@ TEST(FrameHeadersTest, DeviceHeaderBytesInBothAddressForms) {
     }
 }
 
+TEST(FrameHeadersTest, DeviceHeaderReadsNoNetworkLevelItHasNoByteFor) {
+    // A long-form level byte 0x51 claims the network level, which the device form cannot
+    // carry: it is read without it, so the header writes back as it was read.
+    const DeviceFrameHeaderSerializer serializer;
+    const StreamBytes claimed = concat(
+        {{0x00, 0x00}, {0x81, 0x51, 0x01, 0x02, 0x03, 0x88, 0x13, 0x00, 0x00, 0x00, 0x00}, deviceTypeBytes});
+    DeviceFrameHeader read(0, AddressType(), TypeVer());
+    readBack(serializer, claimed, read);
+    EXPECT_FALSE(read.getAddress().includesLevel(AddressType::NetworkAddressField));
+    EXPECT_TRUE(read.getAddress().isIdentical(longFormAddress()));
+    StreamBytes expected = claimed;
+    expected[3] = 0x41;
+    EXPECT_THAT(serialized(serializer, read), ElementsAreArray(expected));
+}
+
 TEST(FrameHeadersTest, LogicalHeaderAddsFullAddressAndFourAbbreviationUnits) {
     const LogicalFrameHeaderSerializer serializer;
     AddressType address = shortFormAddress();
