@@ -1,6 +1,6 @@
 // Primitive device fields: a byte choosing the field (orv::fuzz::PrimitiveFields), then the
-// bytes a device sent, read into a fresh parameter of the field's kind. A failed read
-// consumes nothing; a read takes exactly the field's size; what reads writes back the same
+// bytes a device sent, read into a fresh parameter of the field's kind. A read takes the
+// whole field, or nothing when the stream is shorter than it; what reads writes back the same
 // bytes (up to the forms that read as one value), except a narrow text that fills its
 // whole field, which is refused rather than cut.
 #include "fuzz/support/FuzzTarget.h"
@@ -22,12 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecvStream stream(bytes);
     const std::unique_ptr<VParam> param = field.createParam(fields);
     const std::int32_t before = stream.getSize();
-    if (!field.serializer->deserializeParam(stream, *param)) {
-        orv::fuzz::require(stream.getSize() == before, "a failed read consumed bytes");
+    const std::int32_t fieldSize = field.serializer->getSizeOf();
+    const bool accepted = field.serializer->deserializeParam(stream, *param);
+    // A field that is there is taken whole, even when the parameter refuses its value, so
+    // that the fields after it stay in place; a short one is left where it was.
+    const std::int32_t expectedTaken = before < fieldSize ? 0 : fieldSize;
+    orv::fuzz::require(before - stream.getSize() == expectedTaken, "a read took other than the whole field or nothing");
+    if (!accepted) {
         return 0;
     }
-    const std::int32_t fieldSize = field.serializer->getSizeOf();
-    orv::fuzz::require(before - stream.getSize() == fieldSize, "a read took other than the field's size");
 
     const StreamBytes read(bytes.begin(), bytes.begin() + fieldSize);
     SendStream out;

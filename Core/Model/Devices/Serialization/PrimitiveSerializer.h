@@ -18,7 +18,7 @@ class VParamInfo;
 // A serializer refuses (returns false, writes nothing) a parameter of the wrong kind and a
 // value its field cannot hold: a field is never written with a different value. Reading
 // returns false when the stream runs short (consuming nothing) or the parameter refuses the
-// value. Serializers are immutable after construction and may be used from any thread.
+// value (the field is taken all the same, so that the fields after it stay in place). Serializers are immutable after construction and may be used from any thread.
 class PrimitiveSerializer {
 public:
     virtual ~PrimitiveSerializer() = default;

@@ -176,8 +176,10 @@ TEST(PrimitiveSerializersTest, TimesOfDayAreTwoSecondCounts) {
     EXPECT_EQ(time.getTime().getSeconds(), 1583020800);
     ASSERT_TRUE(readInto(serializer, StreamBytes{0x68, 0x5B}, time).accepted);
     EXPECT_EQ(time.getTime().getSeconds(), 1583067600);
-    // 43200 units would be midnight of the next day.
-    EXPECT_FALSE(readInto(serializer, StreamBytes{0xC0, 0xA8}, time).accepted);
+    // 43200 units would be midnight of the next day; the field is taken all the same.
+    const ReadResult late = readInto(serializer, StreamBytes{0xC0, 0xA8, 0x01}, time);
+    EXPECT_FALSE(late.accepted);
+    EXPECT_EQ(late.left, 1);
     EXPECT_EQ(time.getTime().getSeconds(), 1583067600);
 }
 
