@@ -4,6 +4,7 @@
 // Seeds that later findings add by hand (named after what they show) stay as they are.
 #include "fuzz/support/BacnetParamKinds.h"
 #include "fuzz/support/ParamKinds.h"
+#include "fuzz/support/PrimitiveFields.h"
 #include "fuzz/support/SampleSchema.h"
 #include "fuzz/support/SettingsSample.h"
 #include "fuzz/support/StreamOperations.h"
@@ -29,6 +30,7 @@
 #include "Utils/Model/Users/UserAccountClassInfo.h"
 #include "Utils/Model/Users/UserAccountsFile.h"
 #include "Utils/Model/SStorage/SStorageFile.h"
+#include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/SendStream.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/Kinds/IndexAndColour.h"
@@ -728,6 +730,32 @@ void writeBacnetPropertyValues(const fs::path& folder) {
     });
 }
 
+// Primitive device fields: per field, its index byte, then what the field writes back after
+// reading a byte pattern, the pattern ending in a zero byte (a text that fits), and zero bytes.
+void writePrimitiveFields(const fs::path& folder) {
+    const auto& fields = orv::fuzz::PrimitiveFields::get();
+    for (std::size_t index = 0; index < fields.fields.size(); ++index) {
+        const auto& field = fields.fields[index];
+        const auto size = static_cast<std::size_t>(field.serializer->getSizeOf());
+        const Bytes full = pattern(size, static_cast<std::uint8_t>(0x31 + index));
+        Bytes ended = full;
+        ended.back() = 0;
+        const Bytes zero(size, 0);
+        const std::pair<const char*, const Bytes&> reads[] = {{"_pattern", full}, {"_ended", ended}, {"_zero", zero}};
+        for (const auto& [suffix, read] : reads) {
+            RecvStream in(read);
+            const std::unique_ptr<VParam> param = field.createParam(fields);
+            SendStream out;
+            if (!field.serializer->deserializeParam(in, *param) || !field.serializer->serializeParam(out, *param, false)) {
+                continue;
+            }
+            Bytes seed{static_cast<std::uint8_t>(index)};
+            out.flushTo(seed);
+            writeBytes(folder / (std::to_string(index) + suffix), seed);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -743,7 +771,7 @@ int main(int argc, char** argv) {
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
-        {"NetlinkAddresses", writeNetlinkAddressDumps}, {"BacnetTags", writeBacnetTags},
+        {"NetlinkAddresses", writeNetlinkAddressDumps}, {"PrimitiveSerializers", writePrimitiveFields}, {"BacnetTags", writeBacnetTags},
         {"BacnetPropertyValues", writeBacnetPropertyValues},
         {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
