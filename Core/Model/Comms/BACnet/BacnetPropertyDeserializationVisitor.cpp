@@ -8,6 +8,7 @@
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/VParam/BoolParam.h"
 #include "Utils/Model/VParam/Enum/EnumParam.h"
+#include "Utils/Model/VParam/FormatException.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
@@ -189,7 +190,14 @@ void BacnetPropertyDeserializationVisitor::visitEnumParam(EnumParam& param) {
 
 void BacnetPropertyDeserializationVisitor::visitIpAddressParam(IPAddressParam& param) {
     const InternationalString text = readCharacterString();
-    applyValue(param, static_cast<int>(IPAddressParam::ipAddressFromString(text.c_str())));
+    std::int32_t address = 0;
+    try {
+        address = IPAddressParam::ipAddressFromString(text.c_str());
+    } catch (const FormatException&) {
+        // A text that is no address is a bad value from the device, like a wrong tag.
+        ORV_THROW(BacnetEncodingException());
+    }
+    applyValue(param, static_cast<int>(address));
 }
 
 void BacnetPropertyDeserializationVisitor::visitStringParam(StringParam& param) {

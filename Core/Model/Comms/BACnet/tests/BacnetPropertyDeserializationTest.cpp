@@ -9,6 +9,7 @@
 #include "Utils/Model/VParam/BoolParamInfo.h"
 #include "Utils/Model/VParam/Kinds/ArrayParam.h"
 #include "Utils/Model/VParam/Kinds/ArrayParamInfo.h"
+#include "Utils/Model/VParam/Kinds/IPAddressParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/Kinds/UnsignedIntegerParam.h"
@@ -107,6 +108,16 @@ TEST_F(BacnetPropertyDeserialization, AnUnknownVersionClearsTheParameter) {
     VersionParam version(info, VersionType(1, 2, 3));
     EXPECT_TRUE(read({0x75, 0x09, 0x00, '?', '?', '.', '?', '?', '.', '?', '?'}, version));
     EXPECT_TRUE(version.isEmpty());
+}
+
+TEST_F(BacnetPropertyDeserialization, AnAddressTextThatIsNoAddressIsRefused) {
+    const IPAddressParamInfo info(705, "0.0.0.0", 0, 0, u"Address", false, false);
+    const std::unique_ptr<AbstractParam> address = info.createAbsParam();
+    EXPECT_TRUE(read({0x75, 0x0D, 0x00, '1', '9', '2', '.', '1', '6', '8', '.', '1', '.', '2', '0'}, *address));
+    EXPECT_EQ(address->toString(), u"192.168.1.20");
+    EXPECT_THROW(read({0x75, 0x0D, 0x00, '1', '9', '2', '.', '1', '6', '8', '.', '1', '.', '2', 0xA5}, *address),
+                 BacnetEncodingException);
+    EXPECT_EQ(address->toString(), u"192.168.1.20");
 }
 
 class BacnetArrayDeserialization : public BacnetPropertyDeserialization {
