@@ -236,7 +236,12 @@ void BacnetPropertyDeserializationVisitor::visitVersionParam(VersionParam& param
         m_updated = true;
         return;
     }
-    const VersionType version = VersionParam::versionTypeFromString(text.c_str());
+    VersionType version;
+    try {
+        version = VersionParam::versionTypeFromString(text.c_str());
+    } catch (const FormatException&) {
+        ORV_THROW(BacnetEncodingException());
+    }
     param.validateValue(version);
     if (param.isEmpty() || !(param.getValue() == version)) {
         param = version;

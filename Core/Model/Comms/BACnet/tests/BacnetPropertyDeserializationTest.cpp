@@ -108,6 +108,10 @@ TEST_F(BacnetPropertyDeserialization, AnUnknownVersionClearsTheParameter) {
     VersionParam version(info, VersionType(1, 2, 3));
     EXPECT_TRUE(read({0x75, 0x09, 0x00, '?', '?', '.', '?', '?', '.', '?', '?'}, version));
     EXPECT_TRUE(version.isEmpty());
+    // A text that is no version is refused like a wrong tag; the parameter keeps its value.
+    VersionParam known(info, VersionType(1, 2, 3));
+    EXPECT_THROW(read({0x75, 0x04, 0x00, 'x', '.', 'y'}, known), BacnetEncodingException);
+    EXPECT_EQ(known.getValue(), VersionType(1, 2, 3));
 }
 
 TEST_F(BacnetPropertyDeserialization, AnAddressTextThatIsNoAddressIsRefused) {
