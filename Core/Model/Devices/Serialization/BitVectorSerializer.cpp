@@ -1,5 +1,7 @@
 #include "Core/Model/Devices/Serialization/BitVectorSerializer.h"
 
+#include "Core/Model/Devices/Serialization/FieldBytes.h"
+
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/Streams/RecvStream.h"
@@ -7,6 +9,7 @@
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,18 +50,16 @@ bool BitVectorSerializer::serializeParam(SendStream& stream, const AbstractParam
 
 bool BitVectorSerializer::deserializeParam(RecvStream& stream, AbstractParam& param) const {
     auto* vector = dynamic_cast<BitVectorParam*>(&param);
-    if (vector == nullptr || stream.getSize() < getSizeOf()) {
+    if (vector == nullptr) {
         return false;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(getSizeOf()), 0);
-    stream.readAllOrNothing([&] {
-        for (std::uint8_t& byte : bytes) {
-            stream >> byte;
-        }
-    });
+    const std::optional<StreamBytes> bytes = takeFieldBytes(stream, static_cast<std::size_t>(getSizeOf()));
+    if (!bytes) {
+        return false;
+    }
     BitVectorParam::Bits bits(m_length, false);
     for (std::size_t i = 0; i < bits.size(); ++i) {
-        bits[i] = ((bytes[i / 8] >> (i % 8)) & 1U) != 0;
+        bits[i] = (((*bytes)[i / 8] >> (i % 8)) & 1U) != 0;
     }
     try {
         vector->setValue(bits);

@@ -1,5 +1,7 @@
 #include "Core/Model/Devices/Serialization/TextSerializers.h"
 
+#include "Core/Model/Devices/Serialization/FieldBytes.h"
+
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,18 +84,12 @@ bool CharArraySerializer::serializeParam(SendStream& stream, const AbstractParam
 }
 
 bool CharArraySerializer::deserializeParam(RecvStream& stream, AbstractParam& param) const {
-    std::vector<std::uint8_t> bytes(m_length, 0);
-    try {
-        stream.readAllOrNothing([&] {
-            for (std::uint8_t& byte : bytes) {
-                stream >> byte;
-            }
-        });
-    } catch (const RecvStreamException&) {
+    const std::optional<StreamBytes> bytes = takeFieldBytes(stream, m_length);
+    if (!bytes) {
         return false;
     }
-    const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-    return storeText(InternationalString(bytes.begin(), end), param);
+    const auto end = std::find(bytes->begin(), bytes->end(), std::uint8_t{0});
+    return storeText(InternationalString(bytes->begin(), end), param);
 }
 
 WideCharArraySerializer::WideCharArraySerializer(unsigned length)

@@ -119,6 +119,17 @@ TEST(PrimitiveSerializationTest, FixedPointRoundsHalfAwayFromZeroAndRefusesWhatD
     }
 }
 
+TEST(PrimitiveSerializationTest, EveryFixedPointCountReadsBackAsItself) {
+    DoubleParam param(DoubleParam::getUnassociatedDoubleParamInfo(), 0.0);
+    for (const int scale : {1, 100, 1000, 1000000000}) {
+        for (std::int32_t raw = std::numeric_limits<VFIXED>::min(); raw <= std::numeric_limits<VFIXED>::max(); ++raw) {
+            ASSERT_TRUE(PrimitiveSerialization::paramFromVFixed(raw, param, scale));
+            ASSERT_EQ(PrimitiveSerialization::vfixedFromParam(param, scale), std::optional<VFIXED>(raw))
+                << raw << " at " << scale;
+        }
+    }
+}
+
 struct DateCase {
     DateOnlyType date;
     std::optional<VDATE> days;
@@ -160,6 +171,14 @@ TEST(PrimitiveSerializationTest, DayCountConvertsBackWithCivilArithmetic) {
     // The parameter's own limits still hold: this one starts in 2000.
     EXPECT_FALSE(PrimitiveSerialization::convertFromVDate(1, param, false));
     EXPECT_EQ(param.getDate(), DateOnlyType(2, 1, 2000));
+}
+
+TEST(PrimitiveSerializationTest, EveryDayCountReadsBackAsItself) {
+    DateOnlyType date;
+    for (std::int32_t days = 0; days <= std::numeric_limits<VDATE>::max(); ++days) {
+        ASSERT_TRUE(PrimitiveSerialization::convertFromVDateType(static_cast<VDATE>(days), date, false));
+        ASSERT_EQ(PrimitiveSerialization::vdateFromDateOnly(date), std::optional<VDATE>(days)) << days;
+    }
 }
 
 TEST(PrimitiveSerializationTest, TimeOfDayTravelsInTwoSecondSteps) {
