@@ -8,6 +8,9 @@
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
+#include "Utils/Model/VParam/Objects/AddressParam.h"
+#include "Utils/Model/VParam/Objects/AddressParamInfo.h"
+#include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
@@ -83,6 +86,24 @@ TEST(PrimitiveSerializationTest, ParamFromIntStoresIntoIntegerLikeKindsOnly) {
     StringParam text(StringParam::getUnassociatedStringParamInfo(), u"keep", 0);
     EXPECT_FALSE(PrimitiveSerialization::paramFromInt(5, text));
     EXPECT_EQ(text.getValue(), u"keep");
+}
+
+TEST(PrimitiveSerializationTest, AnAddressCarriesItsLowestLevelAsTheInteger) {
+    const AddressParamInfo info(44, 0, 0, u"Address", false, false);
+    AddressType address;
+    address.setSubAddress(AddressType::NetworkAddressField, 2);
+    address.setSubAddress(AddressType::NodeAddressField, 5);
+    AddressParam param(info, address, AddressType::NodeAddressField);
+    EXPECT_EQ(PrimitiveSerialization::intFromParam(param, 1, "unsigned char"), 5);
+
+    EXPECT_TRUE(PrimitiveSerialization::paramFromInt(9, param));
+    EXPECT_EQ(param.getAddress().getSubAddress(AddressType::NodeAddressField), 9U);
+    EXPECT_EQ(param.getAddress().getSubAddress(AddressType::NetworkAddressField), 2U);
+
+    // An empty address has no level to take the value.
+    AddressParam empty(info, AddressType(), AddressType::NodeAddressField);
+    EXPECT_FALSE(PrimitiveSerialization::paramFromInt(9, empty));
+    EXPECT_TRUE(empty.getAddress().isEmpty());
 }
 
 TEST(PrimitiveSerializationTest, ParamFromIntTurnsARefusedValueIntoFalse) {
