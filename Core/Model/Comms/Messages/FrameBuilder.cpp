@@ -21,6 +21,20 @@ std::uint16_t crcOf(const VStream& stream, std::uint16_t initial) {
     return CRC16Calculator::calculate(stream.getSize(), stream.getRawDataPtr(), initial);
 }
 
+// Copies the next n unread bytes of from straight from its buffer: the stream copies and
+// transfers hand their bytes over in a new shared vector each, which costs a frame more
+// than all the rest of its work.
+void appendUnread(VStream& to, const VStream& from, std::int32_t n) {
+    if (n > 0) {
+        to.appendData(from.getRawDataPtr(), static_cast<std::uint32_t>(n));
+    }
+}
+
+void moveUnread(VStream& to, VStream& from, std::int32_t n) {
+    appendUnread(to, from, n);
+    from.skipData(n);
+}
+
 }  // namespace
 
 FrameBuilder::~FrameBuilder() = default;
@@ -65,7 +79,9 @@ void FrameBuilder::addFrame(SendStream& payload, const VMessageHeader& header, S
 
     output << length;
     const std::int32_t startPos = output.getSize();
-    output << headerStream << payload << crc;
+    appendUnread(output, headerStream, headerStream.getSize());
+    appendUnread(output, payload, payload.getSize());
+    output << crc;
     headerStream.clear();
     if (output.getSize() - startPos != length) {
         VAssertDoAssertion(u"FrameBuilder::addFrame", __LINE__, "outputStream.getSize() - startPos == size");
@@ -104,7 +120,7 @@ std::unique_ptr<VMessageHeader> FrameBuilder::removeFrame(RecvStream& payload, R
         CRC16Calculator::calculate(length - checkFieldSize, input.getRawDataPtr(), crcInitialValue);
     RecvStream& frameStream = getTempRecvStream();
     frameStream.clear();
-    frameStream.transferFrom(input, length - checkFieldSize);
+    moveUnread(frameStream, input, length - checkFieldSize);
     std::uint16_t crc = 0;
     input >> crc;
 
@@ -119,7 +135,7 @@ std::unique_ptr<VMessageHeader> FrameBuilder::removeFrame(RecvStream& payload, R
         frameStream.clear();
         return nullptr;
     }
-    payload.transferFrom(frameStream, -1);
+    moveUnread(payload, frameStream, frameStream.getSize());
     return header;
 }
 
