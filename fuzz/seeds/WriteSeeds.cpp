@@ -39,6 +39,7 @@
 #include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/Objects/ParamObjectXMLSerializer.h"
 #include "Utils/Model/VParam/VParam.h"
+#include "Utils/Model/XML/CheckedXMLFile.h"
 #include "Utils/Model/XML/XMLFileBuilder.h"
 #include "Utils/Model/XML/XMLWriter.h"
 #include "Utils/Model/Zip/VZip.h"
@@ -50,6 +51,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -566,6 +568,53 @@ void writeStreamedValues(const fs::path& folder) {
     writeBytes(folder / "every-kind", bytes);
 }
 
+// Checked files as CheckedXMLFileBuilder seals them, each after its 16-byte key: a file
+// with nested elements under the key it was sealed with; the same file after another key,
+// which refuses it; and a plain versioned file without a check.
+void writeCheckedXMLFiles(const fs::path& folder) {
+    const Key128Bit key(std::string("orv-fuzz-key-128"));
+    const Key128Bit otherKey(std::string("another-key-0001"));
+    const auto seed = [&folder](const char* name, const Key128Bit& prefix, XMLFileBuilder& builder) {
+        std::ostringstream document;
+        builder.close(document);
+        Bytes bytes(prefix.getData(), prefix.getData() + Key128Bit::getSizeInBytes());
+        const std::string text = document.str();
+        bytes.insert(bytes.end(), text.begin(), text.end());
+        writeBytes(folder / name, bytes);
+    };
+    const auto fill = [](XMLFileBuilder& builder) {
+        auto account = std::make_unique<XMLNode>(u"Account");
+        account->setAttribute(u"name", u"Operator \u00e9");
+        account->addChildNode(std::make_unique<XMLNode>(u"Level")).setValue(u"3");
+        builder.addNode(std::move(account));
+        builder.addNode(std::make_unique<XMLNode>(u"Empty"));
+    };
+    CheckedXMLFileBuilder sealed(u"unused.xml", u"Accounts", VersionType(1, 2, 3), key);
+    fill(sealed);
+    seed("sealed.xml", key, sealed);
+    seed("sealed-other-key.xml", otherKey, sealed);
+    XMLFileBuilder plain(u"unused.xml", u"Accounts", VersionType(1, 0, 0));
+    fill(plain);
+    seed("plain.xml", key, plain);
+}
+
+// Date, time and 12-hour time formats of locales as the C library's locale data holds
+// them (the program only reads these), separated by NUL bytes: the United States, Germany
+// with its composite conversions expanded by hand, Japan with its year-first order and
+// text separators, and one with modifiers, a marker before the time and blank separators.
+void writeLocaleFormats(const fs::path& folder) {
+    const auto write = [&folder](const char* name, const std::string& date, const std::string& time,
+                                 const std::string& amPm) {
+        const std::string formats = date + '\0' + time + '\0' + amPm;
+        writeBytes(folder / name, Bytes(formats.begin(), formats.end()));
+    };
+    write("en_US", "%m/%d/%Y", "%r", "%I:%M:%S %p");
+    write("de_DE", "%d.%m.%Y", "%T", "");
+    write("ja_JP", "%Y\xE5\xB9\xB4%m\xE6\x9C\x88%d\xE6\x97\xA5", "%H\xE6\x99\x82%M\xE5\x88\x86%S\xE7\xA7\x92",
+          "%p%I\xE6\x99\x82%M\xE5\x88\x86%S\xE7\xA7\x92");
+    write("modifiers-and-blanks", "%Ey %-m  %e", "%OI - %OM %%", "%P %l:%M");
+}
+
 // BACnet values as a device sends them: every primitive kind under its application tag,
 // the same kinds under context tags (one with an extended tag number) inside an opening
 // and closing tag, and a long character string with a two-octet length.
@@ -775,7 +824,8 @@ int main(int argc, char** argv) {
         {"BacnetPropertyValues", writeBacnetPropertyValues},
         {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
-        {"StreamedValues", writeStreamedValues}};
+        {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
+        {"LocaleFormats", writeLocaleFormats}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {

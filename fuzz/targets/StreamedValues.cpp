@@ -4,7 +4,8 @@
 // followed by the bytes its value reads from one receive stream, until the stream ends
 // or refuses a value. Besides the sanitizers it checks that an address read has its
 // levels in range, and that every value read is written, read back and written again
-// the same (an address also through its text form).
+// the same (an address also through its text form; in the stream form, which has no
+// network byte, as much of it as that form carries).
 #include "fuzz/support/FuzzTarget.h"
 
 #include "Utils/Model/CoreUtils/BaseException.h"
@@ -65,6 +66,17 @@ bool sameAddress(const AddressType& a, const AddressType& b) {
     return true;
 }
 
+// What the stream form (the one without the network byte) carries of an address: the
+// writer leaves the network level out, and an address that had only that level is left
+// with none (clipMax clears it), which reads as the empty address.
+AddressType carriedByStreamForm(const AddressType& value) {
+    AddressType carried(value);
+    if (carried.includesLevel(AddressType::NetworkAddressField)) {
+        carried.clipMax(AddressType::GroupAddressField);
+    }
+    return carried;
+}
+
 void checkAddress(const AddressType& value, bool full) {
     orv::fuzz::require(value.getMinLevel() <= AddressType::NoAddressField &&
                            value.getMaxLevel() <= AddressType::NetworkAddressField,
@@ -76,8 +88,21 @@ void checkAddress(const AddressType& value, bool full) {
             [](RecvStream& in, AddressType& v) { v.deserializeFullAddress(in); }, same,
             "a full address does not read back as written");
     } else {
+        const AddressType carried = carriedByStreamForm(value);
+        try {
+            SendStream out;
+            out << value;
+            const StreamBytes written = bytesOf(out);
+            RecvStream in(written);
+            AddressType again;
+            in >> again;
+            orv::fuzz::require(in.isEmpty() && sameAddress(again, carried),
+                               "an address does not read back as the stream form carries it");
+        } catch (const BaseException&) {
+            orv::fuzz::fuzzFailure("an address written in the stream form is refused");
+        }
         requireRoundTrip<AddressType>(
-            value, [](SendStream& out, const AddressType& v) { out << v; },
+            carried, [](SendStream& out, const AddressType& v) { out << v; },
             [](RecvStream& in, AddressType& v) { in >> v; }, same, "an address does not read back as written");
     }
     AddressType fromText;

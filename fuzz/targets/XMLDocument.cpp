@@ -4,6 +4,7 @@
 // the whole tree can be walked; and that a tree written out reads back the same and
 // writes again to the same bytes, with and without header and indentation.
 #include "fuzz/support/FuzzTarget.h"
+#include "fuzz/support/XMLTrees.h"
 
 #include "Utils/Model/XML/XMLDomParser.h"
 #include "Utils/Model/XML/XMLParser.h"
@@ -11,36 +12,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-const XMLNode& childOf(const XMLNode& node, int index) {
-    const XMLNode* child = node.getChildNodeAt(index);
-    orv::fuzz::require(child != nullptr, "a child of an XML element is missing or not an element");
-    return *child;
-}
-
-// Compares two trees element by element, without recursion (a document may nest up to
-// the parser's depth limit).
-bool sameTree(const XMLNode& first, const XMLNode& second) {
-    std::vector<std::pair<const XMLNode*, const XMLNode*>> pending{{&first, &second}};
-    while (!pending.empty()) {
-        const auto [a, b] = pending.back();
-        pending.pop_back();
-        if (a->getNameStr() != b->getNameStr() || a->getValueStr() != b->getValueStr() ||
-            a->getAttributes() != b->getAttributes() || a->getChildCount() != b->getChildCount()) {
-            return false;
-        }
-        for (int i = 0; i < a->getChildCount(); ++i) {
-            pending.emplace_back(&childOf(*a, i), &childOf(*b, i));
-        }
-    }
-    return true;
-}
 
 // Visits every element as a reader would: its name, value, attributes (each found again
 // by its name) and its children, each of which names the element as its parent.
@@ -55,7 +31,7 @@ void walkWholeTree(const XMLNode& root) {
             orv::fuzz::require(found != nullptr && value == found, "an attribute is not found by its own name");
         }
         for (int i = 0; i < node->getChildCount(); ++i) {
-            const XMLNode& child = childOf(*node, i);
+            const XMLNode& child = orv::fuzz::childElement(*node, i);
             orv::fuzz::require(child.getParent() == node, "a child element does not name its parent");
             pending.push_back(&child);
         }
@@ -75,7 +51,7 @@ void checkWrittenForm(const XMLNode& root, bool header, bool indent) {
     XMLParseError error;
     const std::unique_ptr<XMLNode> again = XMLParser::parse(written, &error);
     orv::fuzz::require(!error.failed && again != nullptr, "a written XML tree does not parse");
-    orv::fuzz::require(sameTree(root, *again), "a written XML tree reads back different");
+    orv::fuzz::require(orv::fuzz::sameXMLTree(root, *again), "a written XML tree reads back different");
     Bytes rewritten;
     XMLWriter::write(again.get(), rewritten, header, indent);
     orv::fuzz::require(rewritten == written, "an XML tree read back writes other bytes");
@@ -87,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XMLParseError error;
     const std::unique_ptr<XMLNode> root = XMLParser::parse(data, size, &error);
     const std::unique_ptr<XMLNode> fromEvents = parseThroughEvents(data, size);
-    orv::fuzz::require((root == nullptr) == (fromEvents == nullptr) && (root == nullptr || sameTree(*root, *fromEvents)),
+    orv::fuzz::require((root == nullptr) == (fromEvents == nullptr) && (root == nullptr || orv::fuzz::sameXMLTree(*root, *fromEvents)),
                        "the tree built from a parse's events differs from the one built directly");
     orv::fuzz::require(error.failed || root != nullptr, "a document parsed without error has no root");
     if (root == nullptr) {
