@@ -1,6 +1,7 @@
 #include "Core/Model/Devices/Serialization/BitVectorSerializer.h"
 
 #include "Core/Model/Devices/Serialization/FieldBytes.h"
+#include "Core/Model/Devices/Serialization/ParamKindCasts.h"
 
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
@@ -29,7 +30,7 @@ BitVectorSerializer::BitVectorSerializer(unsigned length)
 }
 
 bool BitVectorSerializer::serializeParam(SendStream& stream, const AbstractParam& param, bool /*flag*/) const {
-    const auto* vector = dynamic_cast<const BitVectorParam*>(&param);
+    const auto* vector = kindCast<BitVectorParam>(param);
     if (vector == nullptr) {
         return false;
     }
@@ -49,7 +50,7 @@ bool BitVectorSerializer::serializeParam(SendStream& stream, const AbstractParam
 }
 
 bool BitVectorSerializer::deserializeParam(RecvStream& stream, AbstractParam& param) const {
-    auto* vector = dynamic_cast<BitVectorParam*>(&param);
+    auto* vector = kindCast<BitVectorParam>(param);
     if (vector == nullptr) {
         return false;
     }

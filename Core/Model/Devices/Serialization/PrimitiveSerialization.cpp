@@ -1,6 +1,7 @@
 #include "Core/Model/Devices/Serialization/PrimitiveSerialization.h"
 
 #include "Core/Model/Devices/Serialization/ParamIntegerVisitors.h"
+#include "Core/Model/Devices/Serialization/ParamKindCasts.h"
 #include "Utils/Model/Base/CivilCalendar.h"
 #include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/TimeType.h"
@@ -58,7 +59,7 @@ bool assigned(Assign&& assign) {
 }  // namespace
 
 std::int32_t PrimitiveSerialization::intFromParam(const AbstractParam& param, int size, const char* typeName) {
-    const auto* value = dynamic_cast<const VParam*>(&param);
+    const VParam* value = singleValueOf(param);
     if (value == nullptr) {
         VAssertDoAssertion(u"PrimitiveSerialization::intFromParam", __LINE__, "pParam != NULL");
         return 0;
@@ -70,7 +71,7 @@ std::int32_t PrimitiveSerialization::intFromParam(const AbstractParam& param, in
 }
 
 bool PrimitiveSerialization::paramFromInt(std::int32_t value, AbstractParam& param) {
-    auto* target = dynamic_cast<VParam*>(&param);
+    VParam* target = singleValueOf(param);
     if (target == nullptr) {
         VAssertDoAssertion(u"PrimitiveSerialization::paramFromInt", __LINE__, "pParam != NULL");
         return false;

@@ -1,6 +1,7 @@
 #include "Core/Model/Devices/Serialization/TextSerializers.h"
 
 #include "Core/Model/Devices/Serialization/FieldBytes.h"
+#include "Core/Model/Devices/Serialization/ParamKindCasts.h"
 
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/BaseException.h"
@@ -38,7 +39,7 @@ InternationalString sizedName(const char16_t* prefix, unsigned length) {
 void logRefusedText(const char16_t* function, const AbstractParam& param, const char16_t* fieldName) {
     static const std::shared_ptr<VLogger> logger = VLogger::getLogger(u"Devices");
     if (logger->isErrorEnabled()) {
-        const auto* value = dynamic_cast<const VParam*>(&param);
+        const VParam* value = singleValueOf(param);
         const char16_t* name = value != nullptr ? value->getVParamInfo().getName() : u"";
         logger->logVARGS(VLogger::Error, function, __LINE__, u"text of param '%s' does not fit field %s\n", name,
                          fieldName);
@@ -47,7 +48,7 @@ void logRefusedText(const char16_t* function, const AbstractParam& param, const 
 
 // Gives the text to the parameter's parser; false when it is no single value or refuses it.
 bool storeText(const InternationalString& text, AbstractParam& param) {
-    auto* value = dynamic_cast<VParam*>(&param);
+    VParam* value = singleValueOf(param);
     if (value == nullptr) {
         return false;
     }

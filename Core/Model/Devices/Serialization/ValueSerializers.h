@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Devices/Serialization/PrimitiveValueTypes.h"
+#include "Core/Model/Devices/Serialization/ParamKindCasts.h"
 #include "Core/Model/Devices/Serialization/TPrimitiveSerializer.h"
 #include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/VParam/BoolParam.h"
@@ -9,17 +10,17 @@
 #include "Utils/Model/VParam/Time/TimeParam.h"
 
 // A serializer bound to one parameter class: a parameter of another class (tested as a
-// dynamic type) is refused in both directions.
+// dynamic type, see kindCast) is refused in both directions.
 template <class T, class Param>
 class TTypedParamSerializer : public TPrimitiveSerializer<T> {
 public:
     bool updateData(T& out, const AbstractParam& param) const override {
-        const auto* typed = dynamic_cast<const Param*>(&param);
+        const Param* typed = kindCast<Param>(param);
         return typed != nullptr && dataFromParam(out, *typed);
     }
 
     bool updateParam(const T& in, AbstractParam& param) const override {
-        auto* typed = dynamic_cast<Param*>(&param);
+        Param* typed = kindCast<Param>(param);
         return typed != nullptr && paramFromData(in, *typed);
     }
 
