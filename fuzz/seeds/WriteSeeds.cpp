@@ -615,6 +615,21 @@ void writeLocaleFormats(const fs::path& folder) {
     write("modifiers-and-blanks", "%Ey %-m  %e", "%OI - %OM %%", "%P %l:%M");
 }
 
+// Texts as the program writes them: a text of one-, two-, three- and four-byte characters
+// (a surrogate pair among them) in UTF-8 by toUtf8, and the same text's 16-bit units
+// little-endian, since the target takes its input both ways.
+void writeUtf8Texts(const fs::path& folder) {
+    const InternationalString text(u"Zone 1 \u00e9t\u00e9 \u0416 \u2192 \u6e29\u5ea6 \U0001F525 end");
+    const std::string utf8 = text.toUtf8();
+    writeBytes(folder / "mixed-widths.utf8", Bytes(utf8.begin(), utf8.end()));
+    Bytes units;
+    for (const char16_t unit : text) {
+        units.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+        units.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    writeBytes(folder / "mixed-widths.utf16le", units);
+}
+
 // BACnet values as a device sends them: every primitive kind under its application tag,
 // the same kinds under context tags (one with an extended tag number) inside an opening
 // and closing tag, and a long character string with a two-octet length.
@@ -825,7 +840,7 @@ int main(int argc, char** argv) {
         {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
         {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
-        {"LocaleFormats", writeLocaleFormats}};
+        {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
