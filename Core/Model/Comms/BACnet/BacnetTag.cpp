@@ -53,6 +53,41 @@ std::shared_ptr<BacnetTag> BacnetTag::peekTag(RecvStream& stream) {
     }
 }
 
+BacnetTagHeader BacnetTag::readHeader(RecvStream& stream) {
+    std::uint8_t firstOctet = 0;
+    stream.peekData(&firstOctet, 1);
+    // The same readers as createTag's, on the stack.
+    switch (firstOctet & kLowNibble) {
+    case kOpeningLowNibble: {
+        BacnetOpeningTag tag(0);
+        tag.deserialize(stream);
+        return {TagType::OpeningTag, tag.getTagNumber(), true, 0};
+    }
+    case kClosingLowNibble: {
+        BacnetClosingTag tag(0);
+        tag.deserialize(stream);
+        return {TagType::ClosingTag, tag.getTagNumber(), true, 0};
+    }
+    default: {
+        BacnetGeneralTag tag;
+        tag.deserialize(stream);
+        return {TagType::GeneralTag, tag.getTagNumber(), tag.isContextSpecific(), tag.getDataLength()};
+    }
+    }
+}
+
+BacnetTagHeader BacnetTag::peekHeader(RecvStream& stream) {
+    stream.lock();
+    try {
+        const BacnetTagHeader header = readHeader(stream);
+        stream.clearLock();
+        return header;
+    } catch (...) {
+        stream.clearLock();
+        throw;
+    }
+}
+
 void BacnetTag::readTagNumber(std::uint8_t firstOctet, RecvStream& stream) {
     if ((firstOctet & kExtendedNumber) == kExtendedNumber) {
         m_tagNumber = BacnetOctets::readOctet(stream);

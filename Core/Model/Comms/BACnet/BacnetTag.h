@@ -10,6 +10,16 @@ class SendStream;
 
 enum class TagType { OpeningTag = 0, ClosingTag = 1, GeneralTag = 2 };
 
+// What a tag says, as a plain value: enough for a reader that only checks a tag and reads
+// the data behind it, without making a tag object.
+struct BacnetTagHeader {
+    TagType type = TagType::GeneralTag;
+    std::uint8_t tagNumber = 0;
+    bool contextSpecific = false;
+    // The data length, the value of an application boolean; 0 for opening and closing tags.
+    std::uint32_t lengthValueType = 0;
+};
+
 // The tag in front of every BACnet value: its number, its class (application or context
 // specific) and, for a general tag, the length of the data that follows. Tags read from a
 // stream are handed out shared; the reader asks the tag what it is and reads the data
@@ -34,6 +44,9 @@ public:
     static std::shared_ptr<BacnetTag> createTag(RecvStream& stream);
     // The same, leaving the stream where it was, also when reading fails.
     static std::shared_ptr<BacnetTag> peekTag(RecvStream& stream);
+    // createTag and peekTag as plain values, with the same checks.
+    static BacnetTagHeader readHeader(RecvStream& stream);
+    static BacnetTagHeader peekHeader(RecvStream& stream);
 
     std::uint8_t getTagNumber() const { return m_tagNumber; }
     virtual bool isContextSpecific() const { return true; }

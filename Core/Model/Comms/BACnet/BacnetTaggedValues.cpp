@@ -41,12 +41,11 @@ void writeContextTag(SendStream& stream, int tagNumber, std::uint32_t length) {
 
 // The length/value/type of the general tag read, which must be of that class and number.
 std::uint32_t readGeneralTag(RecvStream& stream, bool contextSpecific, int tagNumber) {
-    const std::shared_ptr<BacnetTag> tag = BacnetTag::createTag(stream);
-    if (tag->getTagType() != TagType::GeneralTag || tag->isContextSpecific() != contextSpecific ||
-        tag->getTagNumber() != tagNumber) {
+    const BacnetTagHeader tag = BacnetTag::readHeader(stream);
+    if (tag.type != TagType::GeneralTag || tag.contextSpecific != contextSpecific || tag.tagNumber != tagNumber) {
         refuse();
     }
-    return tag->getDataLength();
+    return tag.lengthValueType;
 }
 
 std::uint32_t readApplicationTag(RecvStream& stream, std::uint8_t tagNumber) {

@@ -121,6 +121,29 @@ TEST(BacnetTag, PeekLeavesTheStreamWhereItWasAlsoWhenReadingFails) {
     EXPECT_EQ(tooLong.getSize(), 3);
 }
 
+TEST(BacnetTag, HeadersReadAsTheTagsDoWithoutATagObject) {
+    RecvStream in(Bytes{0xFE, 0x14, 0xF9, 0x14, 0x05, 0x11, 0x3F});
+    const BacnetTagHeader peeked = BacnetTag::peekHeader(in);
+    EXPECT_EQ(in.getSize(), 7);
+    EXPECT_EQ(peeked.type, TagType::OpeningTag);
+    EXPECT_EQ(peeked.tagNumber, 20);
+    EXPECT_EQ(BacnetTag::readHeader(in).type, TagType::OpeningTag);
+    const BacnetTagHeader general = BacnetTag::readHeader(in);
+    EXPECT_EQ(general.type, TagType::GeneralTag);
+    EXPECT_EQ(general.tagNumber, 20);
+    EXPECT_TRUE(general.contextSpecific);
+    EXPECT_EQ(general.lengthValueType, 1U);
+    in.skipData(1);
+    const BacnetTagHeader boolean = BacnetTag::readHeader(in);
+    EXPECT_FALSE(boolean.contextSpecific);
+    EXPECT_EQ(boolean.lengthValueType, 1U);
+    EXPECT_EQ(BacnetTag::readHeader(in).type, TagType::ClosingTag);
+
+    RecvStream tooLong(Bytes{0x65, 0x09, 0x00});
+    EXPECT_THROW(BacnetTag::peekHeader(tooLong), BacnetEncodingException);
+    EXPECT_EQ(tooLong.getSize(), 3);
+}
+
 TEST(BacnetObjectId, KeepsTenTypeBitsAndTwentyTwoInstanceBits) {
     const BacnetObjectId device(8, 1234);
     EXPECT_EQ(device.getObjectId(), 0x020004D2U);
