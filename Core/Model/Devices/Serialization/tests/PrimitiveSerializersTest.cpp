@@ -6,6 +6,8 @@
 #include "Core/Model/Devices/Serialization/tests/SerializerTestSupport.h"
 
 #include "Utils/Model/Base/DateOnlyType.h"
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/BitVectorParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParamInfo.h"
@@ -211,6 +213,15 @@ TEST(PrimitiveSerializersTest, NarrowTextsTakeOneBytePerCharacterAndAreNeverCut)
             EXPECT_EQ(back.getValue(), c.text) << "read the way it is written";
         }
     }
+}
+
+TEST(PrimitiveSerializersTest, ARefusedTextIsLoggedWithItsParameterAndField) {
+    ScopedLogCapture capture(VLogger::getLogger(u"Devices"), VLogger::Trace);
+    const StringParamInfo info(45, u"Label", 0, nullptr, false, false, 0, 40, nullptr);
+    const StringParam label(info, u"ABCDEFGH", 0);
+    EXPECT_EQ(written(CharArraySerializer(8), label), std::nullopt);
+    ASSERT_EQ(capture.getLines().size(), 1U);
+    EXPECT_EQ(capture.getLines()[0].message, u"text of param 'Label' does not fit field CHAR8\n");
 }
 
 TEST(PrimitiveSerializersTest, NarrowTextsReadToTheFirstZeroByte) {
