@@ -630,6 +630,23 @@ void writeUtf8Texts(const fs::path& folder) {
     writeBytes(folder / "mixed-widths.utf16le", units);
 }
 
+// Formats of texts with values as translated tables hold them (the program only reads
+// them): a choice byte (bit 0: numbered inserts; bits 1-3: how many values), the pool
+// indexes of the values (0 a text, 1 a narrow text, 2 an int, 3 a negative 64-bit
+// integer, 4 the largest unsigned, 5 a double, 6 a character, 7 a null text, 8 a byte),
+// then the format.
+void writeMessageFormats(const fs::path& folder) {
+    const auto write = [&folder](const char* name, bool inserts, const Bytes& values, const std::string& format) {
+        Bytes bytes{static_cast<std::uint8_t>((inserts ? 1 : 0) | values.size() << 1)};
+        bytes.insert(bytes.end(), values.begin(), values.end());
+        bytes.insert(bytes.end(), format.begin(), format.end());
+        writeBytes(folder / name, bytes);
+    };
+    write("printf-every-kind", false, {0, 1, 2, 3, 4, 5, 6},
+          "%-12s|%10.4s|%+05d|%lld|%llX|%-+12.3e|%c|%%");
+    write("inserts", true, {0, 2, 5}, "Detector %1!s! at address %2!04d!%nflow %3!.1f! %% (%1)%0ignored");
+}
+
 // BACnet values as a device sends them: every primitive kind under its application tag,
 // the same kinds under context tags (one with an extended tag number) inside an opening
 // and closing tag, and a long character string with a two-octet length.
@@ -840,7 +857,8 @@ int main(int argc, char** argv) {
         {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
         {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
-        {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts}};
+        {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts},
+        {"MessageFormat", writeMessageFormats}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
