@@ -1,6 +1,7 @@
 #include "Core/Model/Devices/Serialization/PrimitiveSerialization.h"
 
 #include "Utils/Model/Base/DateOnlyType.h"
+#include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/VParam/BoolParam.h"
@@ -215,6 +216,16 @@ TEST(PrimitiveSerializationTest, TimeOfDayTravelsInTwoSecondSteps) {
     // Past the day's end is no time of day.
     EXPECT_FALSE(PrimitiveSerialization::timeParamFromVTime(43200, time));
     EXPECT_EQ(time.getTime().getSeconds(), 1583020800 + 86398);
+}
+
+TEST(PrimitiveSerializationTest, ATimeOfDayReadsBackUnderADaylightSavingShift) {
+    // 13:00:00 UTC on 1 March 2020, shown an hour later on the stamp's wall clock.
+    TimeParam time(TimeParam::getUnassociatedTimeParamInfo(), TimeType(1583067600, 60));
+    const VTIME count = PrimitiveSerialization::vtimeFromTimeParam(time);
+    EXPECT_EQ(count, 14 * 1800);
+    ASSERT_TRUE(PrimitiveSerialization::timeParamFromVTime(count, time));
+    EXPECT_EQ(PrimitiveSerialization::vtimeFromTimeParam(time), count);
+    EXPECT_EQ(time.getTime().getSeconds(), 1583067600);
 }
 
 TEST(PrimitiveSerializationTest, DurationsTravelInTwoSecondStepsWithinTheCount) {

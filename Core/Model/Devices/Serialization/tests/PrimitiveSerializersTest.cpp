@@ -144,6 +144,8 @@ TEST(PrimitiveSerializersTest, FixedPointIsASignedCountOfTheScale) {
 
     EXPECT_EQ(VFixedSerializer(0).getScale(), 1);
     EXPECT_EQ(VFixedSerializer(-2).getScale(), 1);
+    // A scale past 10^9 would overflow; such a field is reported and kept at nine decimals.
+    EXPECT_EQ(VFixedSerializer(12).getScale(), 1000000000);
     EXPECT_EQ(written(VFixedSerializer(0), number(-2.5)), (StreamBytes{0xFD, 0xFF}));
 }
 
