@@ -83,6 +83,6 @@ public:
     // values as negative ints); a size over 4 is reported and fits nothing.
     static bool checkIntegerInRange(std::int32_t value, int size, const char* typeName);
 
-    // The last time of day a VTIME can name, and the last day count.
+    // The last time of day a VTIME can name (23:59:58).
     static constexpr VTIME kLastTimeOfDay = 43199;
 };
