@@ -13,6 +13,11 @@
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/Kinds/UnsignedIntegerParam.h"
+#include "Utils/Model/VParam/Kinds/VersionAndBuildParam.h"
+#include "Utils/Model/VParam/Time/DateOnlyParam.h"
+#include "Utils/Model/VParam/Time/DateOnlyParamInfo.h"
+#include "Utils/Model/VParam/Time/TimeOfDayParam.h"
+#include "Utils/Model/VParam/Time/TimeOfDayParamInfo.h"
 #include "Utils/Model/VParam/Time/VersionParam.h"
 #include "Utils/Model/VParam/Time/VersionParamInfo.h"
 
@@ -122,6 +127,33 @@ TEST_F(BacnetPropertyDeserialization, AnAddressTextThatIsNoAddressIsRefused) {
     EXPECT_THROW(read({0x75, 0x0D, 0x00, '1', '9', '2', '.', '1', '6', '8', '.', '1', '.', '2', 0xA5}, *address),
                  BacnetEncodingException);
     EXPECT_EQ(address->toString(), u"192.168.1.20");
+}
+
+TEST_F(BacnetPropertyDeserialization, DatesTimesOfDayAndBuildNumbers) {
+    const DateOnlyParamInfo dateInfo(706, 0, 0, u"Serviced", false, false, true, false);
+    DateOnlyParam serviced(dateInfo);
+    EXPECT_TRUE(read({0xA4, 126, 12, 24, 0xFF}, serviced));
+    EXPECT_EQ(serviced.getValue(), DateOnlyType(24, 12, 2026));
+    // The 31st of February is out of the date's range: recorded, the date kept.
+    EXPECT_FALSE(read({0xA4, 126, 2, 31, 0xFF}, serviced));
+    EXPECT_THAT(m_rangeErrors, ElementsAre(VParamKey(706)));
+    EXPECT_EQ(serviced.getValue(), DateOnlyType(24, 12, 2026));
+
+    const TimeOfDayParamInfo timeInfo(707, 0, 0, 0, u"Start", 0U, 0U, 1, 0, 86399);
+    TimeOfDayParam start(timeInfo, 0);
+    EXPECT_TRUE(read({0xB4, 6, 30, 15, 0}, start));
+    EXPECT_EQ(start.getValue(), 6 * 3600 + 30 * 60 + 15);
+    EXPECT_FALSE(read({0xB4, 6, 30, 15, 99}, start));
+
+    const VersionAndBuildParamInfo buildInfo(708, 0, 0, u"Firmware", false, false);
+    VersionAndBuildParam firmware(buildInfo);
+    EXPECT_TRUE(read({0x75, 0x09, 0x00, '0', '1', '.', '0', '2', '.', '0', '3', 0x73, 0x00, '4', '2', 0x3F}, firmware));
+    EXPECT_EQ(firmware.getValue(), VersionType(1, 2, 3));
+    EXPECT_EQ(firmware.getBuild(), 42U);
+    EXPECT_EQ(m_left, 1);
+    // Without a build number the closing tag ends the value.
+    EXPECT_FALSE(read({0x75, 0x09, 0x00, '0', '1', '.', '0', '2', '.', '0', '3', 0x3F}, firmware));
+    EXPECT_EQ(m_left, 1);
 }
 
 class BacnetArrayDeserialization : public BacnetPropertyDeserialization {
