@@ -81,15 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto rest = input.rest();
     const Bytes document(rest.begin(), rest.end());
 
-    if (const auto opened = open(document, key)) {
-        // Only the digest of exactly this tree under this key opens it.
-        const XMLNode& tree = **opened;
-        orv::fuzz::require(open(sealed(tree, key), key).has_value(),
-                           "a checked file that opened does not open once sealed again");
-    }
-
     XMLParseError error;
     std::unique_ptr<XMLNode> root = XMLParser::parse(document, &error);
+    if (const auto opened = open(document, key)) {
+        // It opened: its first element is a check holding the digest of what opened.
+        orv::fuzz::require(root != nullptr && root->getChildCount() > 0, "a checked file opened without a check");
+        const XMLNode& check = orv::fuzz::childElement(*root, 0);
+        Key128Bit stored;
+        orv::fuzz::require(check.getNameStr() == CheckedXMLFileBuilder::getCheckNodeName() &&
+                               checkValueFromText(check.getValueStr(), stored) &&
+                               stored == computeXMLCheckValue(**opened, key),
+                           "a checked file opened whose check is not the digest of the rest");
+        orv::fuzz::require(open(sealed(**opened, key), key).has_value(),
+                           "a checked file that opened does not open once sealed again");
+    }
     if (root == nullptr || error.failed) {
         return 0;
     }
