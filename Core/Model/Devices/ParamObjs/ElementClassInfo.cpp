@@ -5,3 +5,7 @@
 std::unique_ptr<ParamObject> ElementClassInfo::createParamObject() const {
     return createElement();
 }
+
+bool ElementClassInfo::isDeprecatedParam(const VParamKey&) const {
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/Base/VParamKey.h"
 #include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ public:
     virtual std::unique_ptr<FireSystemElement> createElement() const = 0;
     // The element that createElement makes: an element is the parameter object of its class.
     std::unique_ptr<ParamObject> createParamObject() const override;
+    // Whether the key names a parameter that earlier versions of the class had and this
+    // one dropped: stored data may still hold it, and a reader passes it over silently.
+    virtual bool isDeprecatedParam(const VParamKey& key) const;
 
 protected:
     using ObjectClassInfo::ObjectClassInfo;
