@@ -16,6 +16,7 @@
 #include "Core/Model/Devices/Serialization/EventFramer.h"
 #include "Core/Model/Devices/Serialization/LogicalFrameBuilder.h"
 #include "Core/Model/Devices/Serialization/LogicalFrameHeader.h"
+#include "Core/Model/Devices/Serialization/ObjSerializer.h"
 #include "Core/Model/Devices/Serialization/PacketHdr.h"
 #include "Core/Model/Devices/Serialization/SimplePacketFramer.h"
 #include "Platform/Registry/HiveFormat.h"
@@ -176,6 +177,40 @@ void writeParamObjects(const fs::path& folder) {
     if (!builder.close()) {
         throw std::runtime_error("cannot write sample.xml");
     }
+}
+
+// Object records as ObjSerializer writes them: a sample object with every kind set and two
+// channels of points; the same followed by a record no parameter takes; and one cut short
+// inside its last record.
+void writeObjectRecords(const fs::path& folder) {
+    const ObjectClassInfo& info = orv::fuzz::SampleSchema::get().sample;
+    std::unique_ptr<ParamObject> object = info.createParamObject();
+    const auto set = [](const ObjectClassInfo& classInfo, AbstractParam& owner, std::uint16_t id,
+                        const char16_t* text) {
+        classInfo.deserializeParamFromString(dynamic_cast<VParam&>(*owner.getEditableParam(id)), text);
+    };
+    for (const auto& [id, text] : std::vector<std::pair<std::uint16_t, const char16_t*>>{
+             {1, u"Plant room"}, {2, u"On"}, {3, u"-0.75"}, {5, u"1"}, {6, u"1797563436"}, {14, u"1797563436"},
+             {8, u"120"}, {10, u"2.1.0"}, {12, u"7"}, {13, u"11"}}) {
+        set(info, *object, id, text);
+    }
+    auto& channels = dynamic_cast<ArrayParam&>(*object->getEditableParam(9));
+    for (const char16_t* number : {u"3", u"4"}) {
+        auto& channel = dynamic_cast<ParamObject&>(*channels.add());
+        set(channel.getObjClassInfo(), channel, 1, number);
+        set(channel.getObjClassInfo(), channel, 2, u"Duct");
+        auto& point = dynamic_cast<ParamObject&>(*dynamic_cast<ArrayParam&>(*channel.getEditableParam(11)).add());
+        set(point.getObjClassInfo(), point, 1, u"3.5");
+    }
+    SendStream stream;
+    ObjSerializer().serialize(stream, *object);
+    const std::uint8_t* data = stream.getRawDataPtr();
+    const Bytes records(data, data + stream.getSize());
+    writeBytes(folder / "sample", records);
+    Bytes unknown = records;
+    unknown.insert(unknown.end(), {1, 0x63, 0, 2, 0, 0xAB, 0xCD});
+    writeBytes(folder / "sample-and-unknown", unknown);
+    writeBytes(folder / "cut-short", Bytes(records.begin(), records.end() - 3));
 }
 
 // For every kind, the texts of a list of typical inputs that it reads, and the text of
@@ -849,6 +884,7 @@ int main(int argc, char** argv) {
         {"Frames", writeFrames},
         {"CompoundFile", writeCompoundFiles}, {"Zip", writeZips},
         {"RegistryHive", writeHive},          {"ParamObjectXML", writeParamObjects},
+        {"ObjectRecords", writeObjectRecords},
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
