@@ -11,6 +11,10 @@ InternationalString write(const TimeType& time) {
 }
 
 TimeType read(const InternationalString& text) {
+    // An empty stamp is written as an empty text and must read back as one.
+    if (text.empty()) {
+        return TimeType();
+    }
     // The parser splits at the locale's separators (a blank, the date separator, then the
     // time separator): the fixed ones are mapped onto those, so both forms parse.
     const InternationalString& delimiters = TimeDateFormatter::getDelimiters();

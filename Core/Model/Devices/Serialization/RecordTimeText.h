@@ -11,8 +11,8 @@ class TimeType;
 namespace RecordTimeText {
 
 InternationalString write(const TimeType& time);
-// Raises BaseException (a formatter's range or format exception) for a text that is no
-// valid date and time.
+// An empty text is the empty stamp. Raises BaseException (a formatter's range or format
+// exception) for any other text that is no valid date and time.
 TimeType read(const InternationalString& text);
 
 }  // namespace RecordTimeText

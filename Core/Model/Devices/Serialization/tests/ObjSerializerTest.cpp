@@ -131,6 +131,18 @@ TEST_F(ObjSerializerTest, WholeObjectRoundTrip) {
     EXPECT_EQ(param<ArrayParam>(*target, kChannels).getSize(), 2);
 }
 
+// Empty values (no time, no date, an empty address) are values too and read back.
+TEST_F(ObjSerializerTest, DefaultObjectRoundTrip) {
+    const auto source = makeObject();
+    SendStream stream;
+    ASSERT_TRUE(ObjSerializer().serialize(stream, *source));
+    auto target = makeObject();
+    param<IntegerParam>(*target, kCount) = 5;
+    AssertionCapture reports;
+    EXPECT_TRUE(read(bytesOf(stream), *target)) << ::testing::PrintToString(reports.reports());
+    EXPECT_TRUE(*target == *source);
+}
+
 TEST_F(ObjSerializerTest, StatusIsSkippedUnlessPersistent) {
     auto object = makeObject();
     SendStream stream;
