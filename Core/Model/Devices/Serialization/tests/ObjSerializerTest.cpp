@@ -224,6 +224,23 @@ TEST_F(ObjSerializerTest, TruncatedRecords) {
     EXPECT_TRUE(static_cast<bool>(param<BoolParam>(*object, kEnabled)));
 }
 
+// A nested object's record names its class: another class, or none, is reported and the
+// record fails; the array record before it still sized the array.
+TEST_F(ObjSerializerTest, NestedObjectOfAnotherClassIsReported) {
+    const Bytes arrayOfOne{1, kChannels, 0, 2, 0, 1, 0};
+    for (const auto& [typeId, report] : std::vector<std::pair<std::uint8_t, std::string>>{
+             {0x63, "getTypeAndVersion() == idAndVer"}, {0, "idAndVer.getId() != 0"}}) {
+        Bytes bytes = arrayOfOne;
+        bytes.insert(bytes.end(), {2, kChannels, 0, 0, 0, 6, 0, typeId, 0, 0, 0, 0, 0});
+        auto object = makeObject();
+        AssertionCapture reports;
+        EXPECT_FALSE(read(bytes, *object));
+        EXPECT_EQ(param<ArrayParam>(*object, kChannels).getSize(), 1);
+        ASSERT_GE(reports.count(), 1u);
+        EXPECT_NE(reports.reports()[0].find(report), std::string::npos) << reports.reports()[0];
+    }
+}
+
 TEST_F(ObjSerializerTest, RefusedValueLeavesParameterAndFails) {
     auto object = makeObject();
     param<IntegerParam>(*object, kCount) = 3;
