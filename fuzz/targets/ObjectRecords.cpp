@@ -3,8 +3,9 @@
 // fuzzing schema (orv::fuzz::SampleSchema: every main parameter kind, arrays of objects
 // holding arrays of objects, a status parameter). A stream cut short inside a record's key
 // or size raises and takes nothing of that record. Whatever was read is written again: it
-// must read back into a fresh object without a failure, equal to what was read, and write
-// the very same bytes once more.
+// must read back into a fresh object without a failure and write the very same bytes once
+// more. (The objects themselves may differ: a status parameter is read when a record names
+// it but is never written.)
 #include "fuzz/support/FuzzTarget.h"
 #include "fuzz/support/SampleSchema.h"
 
@@ -43,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unique_ptr<ParamObject> again = schema.sample.createParamObject();
     RecvStream records(StreamBytes(first.begin(), first.end()));
     orv::fuzz::require(ObjSerializer().deserialize(records, *again), "written records did not read back");
-    orv::fuzz::require(*again == *object, "records read back into another object");
     orv::fuzz::require(written(*again) == first, "an object read back wrote other records");
     return 0;
 }
