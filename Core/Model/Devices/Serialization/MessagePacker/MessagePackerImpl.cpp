@@ -1,0 +1,273 @@
+#include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerImpl.h"
+
+#include "Core/Model/Devices/Serialization/PrimitiveSerialization.h"
+#include "Utils/Model/Base/VAssert.h"
+#include "Utils/Model/VParam/BoolParam.h"
+#include "Utils/Model/VParam/Enum/EnumParam.h"
+#include "Utils/Model/VParam/Kinds/DoubleParam.h"
+#include "Utils/Model/VParam/Kinds/StringParam.h"
+#include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/VParamInfo.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr std::u16string_view kSourcePlace = u"MessagePackerImpl";
+constexpr std::int32_t kPinDigits = 4;
+constexpr std::uint16_t kPinBlank = 0xF;
+
+// The parameter as the kind a converter needs, or null after reporting the broken
+// precondition under the converter's name.
+template <class Kind, class Param>
+auto* requireKind(Param& param, const char16_t* function, const char* expression) {
+    using Target = std::conditional_t<std::is_const_v<Param>, const Kind, Kind>;
+    auto* typed = dynamic_cast<Target*>(&param);
+    if (typed == nullptr) {
+        VAssertDoAssertion(function, __LINE__, expression);
+    }
+    return typed;
+}
+
+[[noreturn]] void throwTooLong(const StringParam& param, std::int32_t maximum, const InternationalString& text,
+                               int line) {
+    throw markThrowPoint(StringRangeException(&param.getVParamInfo(), 0, maximum, text), kSourcePlace.data(), line);
+}
+
+// The field as its 8, 16 or 32 bits, little-endian, or none for another width.
+std::optional<std::uint32_t> readBits(std::span<const std::uint8_t> field) {
+    if (field.size() != 1 && field.size() != 2 && field.size() != 4) {
+        return std::nullopt;
+    }
+    std::uint32_t bits = 0;
+    for (std::size_t i = field.size(); i-- > 0;) {
+        bits = (bits << 8U) | field[i];
+    }
+    return bits;
+}
+
+bool maskFits(std::span<const std::uint8_t> field, std::uint32_t bitMask) {
+    return field.size() == 4 || bitMask < (std::uint32_t{1} << (8U * field.size()));
+}
+
+bool isPinBlank(char16_t unit) {
+    return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\v' || unit == u'\f' || unit == u'\r';
+}
+
+}  // namespace
+
+std::optional<std::int32_t> MessagePackerImpl::intFromData(const AbstractParam& param, int size,
+                                                           const char* typeName) {
+    const std::int32_t value = PrimitiveSerialization::intFromParam(param, size, typeName);
+    if (!PrimitiveSerialization::checkIntegerInRange(value, size, typeName)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int32_t> MessagePackerImpl::enumFromData(const AbstractParam& param, int size,
+                                                            const char* typeName) {
+    const EnumParam* typed = requireKind<EnumParam>(param, u"MessagePackerImpl::enumFromData", "pParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    const std::int32_t value = PrimitiveSerialization::enumFromParam(*typed, size, typeName);
+    if (!PrimitiveSerialization::checkIntegerInRange(value, size, typeName)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<bool> MessagePackerImpl::boolFromData(const AbstractParam& param) {
+    const BoolParam* typed = requireKind<BoolParam>(param, u"MessagePackerImpl::boolFromData", "pParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    return PrimitiveSerialization::boolFromParam(*typed);
+}
+
+bool MessagePackerImpl::charArrayFromData(const AbstractParam& param, std::span<std::uint16_t> field) {
+    const StringParam* typed =
+        requireKind<StringParam>(param, u"MessagePackerImpl::charArrayFromData", "pString != NULL");
+    if (typed == nullptr) {
+        return false;
+    }
+    const InternationalString text = PrimitiveSerialization::stringFromParam(*typed);
+    if (text.size() > field.size()) {
+        throwTooLong(*typed, static_cast<std::int32_t>(field.size()), text, __LINE__);
+    }
+    std::fill(std::copy(text.begin(), text.end(), field.begin()), field.end(), std::uint16_t{0});
+    return true;
+}
+
+bool MessagePackerImpl::asciiCharArrayFromData(const AbstractParam& param, std::span<char> field) {
+    const StringParam* typed =
+        requireKind<StringParam>(param, u"MessagePackerImpl::asciiCharArrayFromData", "pString != NULL");
+    if (typed == nullptr) {
+        return false;
+    }
+    const InternationalString text = PrimitiveSerialization::stringFromParam(*typed);
+    if (text.size() > field.size()) {
+        throwTooLong(*typed, static_cast<std::int32_t>(field.size()), text, __LINE__);
+    }
+    if (std::any_of(text.begin(), text.end(), [](char16_t unit) { return unit > 0x7F; })) {
+        return false;
+    }
+    std::fill(std::transform(text.begin(), text.end(), field.begin(),
+                             [](char16_t unit) { return static_cast<char>(unit); }),
+              field.end(), '\0');
+    return true;
+}
+
+std::optional<InternationalString> MessagePackerImpl::stringFromData(const AbstractParam& param) {
+    const StringParam* typed = requireKind<StringParam>(param, u"MessagePackerImpl::stringFromData", "pString != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    return PrimitiveSerialization::stringFromParam(*typed);
+}
+
+bool MessagePackerImpl::bitFieldFromData(const AbstractParam& param, std::span<std::uint8_t> field,
+                                         std::uint32_t bitMask, bool inverted) {
+    const BoolParam* typed = requireKind<BoolParam>(param, u"MessagePackerImpl::bitFieldFromData", "pBool != NULL");
+    if (typed == nullptr) {
+        return false;
+    }
+    const std::optional<std::uint32_t> bits = readBits(field);
+    if (!bits) {
+        VAssertDoAssertion(u"MessagePackerImpl::bitFieldFromData", __LINE__, "false");
+        return false;
+    }
+    if (!maskFits(field, bitMask)) {
+        VAssertDoAssertion(u"MessagePackerImpl::bitFieldFromData", __LINE__,
+                           field.size() == 1 ? "bitMask <= UCHAR_MAX" : "bitMask <= USHRT_MAX");
+        return false;
+    }
+    const bool set = PrimitiveSerialization::boolFromParam(*typed) != inverted;
+    std::uint32_t result = set ? (*bits | bitMask) : (*bits & ~bitMask);
+    for (std::uint8_t& byte : field) {
+        byte = static_cast<std::uint8_t>(result & 0xFFU);
+        result >>= 8U;
+    }
+    return true;
+}
+
+std::optional<VFIXED> MessagePackerImpl::vfixedFromData(const AbstractParam& param, int scale) {
+    const DoubleParam* typed =
+        requireKind<DoubleParam>(param, u"MessagePackerImpl::vfixedFromData", "pDouble != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    return PrimitiveSerialization::vfixedFromParam(*typed, scale);
+}
+
+std::optional<VPIN> MessagePackerImpl::vpinFromData(const AbstractParam& param) {
+    const StringParam* typed = requireKind<StringParam>(param, u"MessagePackerImpl::vpinFromData", "pString != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    const InternationalString text = PrimitiveSerialization::stringFromParam(*typed);
+    if (text.size() > static_cast<std::size_t>(kPinDigits)) {
+        throwTooLong(*typed, kPinDigits, text, __LINE__);
+    }
+    std::uint32_t pin = 0;
+    for (const char16_t unit : text) {
+        std::uint32_t digit = 0;
+        if (isPinBlank(unit)) {
+            digit = kPinBlank;
+        } else if (unit >= u'0' && unit <= u'9') {
+            digit = static_cast<std::uint32_t>(unit - u'0');
+        } else {
+            // A letter would silently shift the other digits into a different PIN.
+            return std::nullopt;
+        }
+        pin = (pin << 4U) | digit;
+    }
+    return static_cast<VPIN>(pin);
+}
+
+bool MessagePackerImpl::dataFromInt(AbstractParam& param, std::int32_t value) {
+    return PrimitiveSerialization::paramFromInt(value, param);
+}
+
+bool MessagePackerImpl::dataFromEnum(AbstractParam& param, std::int32_t value) const {
+    EnumParam* typed = dynamic_cast<EnumParam*>(&param);
+    return typed != nullptr && PrimitiveSerialization::paramFromEnum(value, *typed);
+}
+
+bool MessagePackerImpl::dataFromBool(AbstractParam& param, bool value) {
+    BoolParam* typed = dynamic_cast<BoolParam*>(&param);
+    return typed != nullptr && PrimitiveSerialization::paramFromBool(value, *typed);
+}
+
+bool MessagePackerImpl::dataFromWideCharArray(AbstractParam& param, std::span<const std::uint16_t> field) {
+    const auto end = std::find(field.begin(), field.end(), std::uint16_t{0});
+    InternationalString text;
+    std::transform(field.begin(), end, std::back_inserter(text),
+                   [](std::uint16_t unit) { return static_cast<char16_t>(unit); });
+    return dataFromString(param, text);
+}
+
+bool MessagePackerImpl::dataFromCharArray(AbstractParam& param, std::span<const char> field) {
+    StringParam* typed = dynamic_cast<StringParam*>(&param);
+    if (typed == nullptr) {
+        return false;
+    }
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    InternationalString text;
+    for (auto at = field.begin(); at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte > 0x7F) {
+            return false;
+        }
+        text.push_back(static_cast<char16_t>(byte));
+    }
+    *typed = text;
+    return true;
+}
+
+bool MessagePackerImpl::dataFromString(AbstractParam& param, const InternationalString& text) {
+    StringParam* typed = dynamic_cast<StringParam*>(&param);
+    return typed != nullptr && PrimitiveSerialization::paramFromString(text, *typed);
+}
+
+bool MessagePackerImpl::dataFromBitField(AbstractParam& param, std::span<const std::uint8_t> field,
+                                         std::uint32_t bitMask, bool inverted) {
+    BoolParam* typed = dynamic_cast<BoolParam*>(&param);
+    if (typed == nullptr) {
+        return false;
+    }
+    const std::optional<std::uint32_t> bits = readBits(field);
+    if (!bits) {
+        VAssertDoAssertion(u"MessagePackerImpl::dataFromBitField", __LINE__, "false");
+        return false;
+    }
+    if (!maskFits(field, bitMask)) {
+        VAssertDoAssertion(u"MessagePackerImpl::dataFromBitField", __LINE__,
+                           field.size() == 1 ? "bitMask <= UCHAR_MAX" : "bitMask <= USHRT_MAX");
+        return false;
+    }
+    return PrimitiveSerialization::paramFromBool(((*bits & bitMask) != 0) != inverted, *typed);
+}
+
+bool MessagePackerImpl::dataFromVFixed(AbstractParam& param, std::int32_t raw, int scale) {
+    DoubleParam* typed = dynamic_cast<DoubleParam*>(&param);
+    return typed != nullptr && PrimitiveSerialization::paramFromVFixed(raw, *typed, scale);
+}
+
+bool MessagePackerImpl::dataFromVPin(AbstractParam& param, VPIN value) {
+    InternationalString text;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const auto digit = static_cast<std::uint16_t>((value >> shift) & 0xFU);
+        if (digit == kPinBlank) {
+            text.push_back(u' ');
+        } else if (digit <= 9) {
+            text.push_back(static_cast<char16_t>(u'0' + digit));
+        } else {
+            // 10 to 14 name no digit; the PIN would read back different.
+            return false;
+        }
+    }
+    return dataFromString(param, text);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Core/Model/Devices/Serialization/MessagePacker/MessagePacker.h"
+#include "Core/Model/Devices/Serialization/PrimitiveValueTypes.h"
+#include "Utils/Model/Base/InternationalString.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+class AbstractParam;
+
+// A PIN as four 4-bit digits, the first digit in the top nibble; 0xF is a blank.
+using VPIN = std::uint16_t;
+
+// The base of the family packers: the converters between parameters and the raw field
+// values of device messages, used field by field by every message catalogue.
+//
+// Towards the wire a converter never sends a value the field cannot hold: it gives no
+// value (std::nullopt, or false) and the packer refuses the message with
+// BadParamsException; a text too long for its field raises StringRangeException. A
+// parameter of the wrong kind is a broken precondition, reported, and is refused too.
+//
+// Towards the parameter a converter returns false when the parameter is of the wrong kind
+// or refuses the value, so that the packer can name it in BadParamsException.
+//
+// Character arrays carry one encoding per field and are read the way they were written:
+// wide fields hold UTF-16 units (charArrayFromData / dataFromWideCharArray), narrow fields
+// hold ASCII bytes (asciiCharArrayFromData / dataFromCharArray).
+class MessagePackerImpl : public MessagePacker {
+public:
+    explicit MessagePackerImpl(std::int32_t packetId) : MessagePacker(packetId) {}
+
+    // An integer-like parameter's value, when it fits a field of `size` bytes (1, 2 or 4) of
+    // the C type `typeName` (unsigned when the name holds a 'u' or 'U').
+    static std::optional<std::int32_t> intFromData(const AbstractParam& param, int size, const char* typeName);
+    static std::optional<std::int32_t> enumFromData(const AbstractParam& param, int size, const char* typeName);
+    static std::optional<bool> boolFromData(const AbstractParam& param);
+
+    // Fills the whole wide field: the text's units, a zero unit when there is room, zeros
+    // after. A text that fills the field exactly goes without its zero unit; a longer one
+    // raises StringRangeException with the limits 0 and the field's length. False, with
+    // the field untouched, for a parameter that is not a text.
+    static bool charArrayFromData(const AbstractParam& param, std::span<std::uint16_t> field);
+    // The same for a narrow field; a unit outside ASCII makes it false, field untouched.
+    static bool asciiCharArrayFromData(const AbstractParam& param, std::span<char> field);
+    // The text, or the empty text for an empty parameter.
+    static std::optional<InternationalString> stringFromData(const AbstractParam& param);
+
+    // Sets the mask's bits in the field when the value (negated when inverted) is true and
+    // clears them when false, other bits kept; false for a mask wider than the field.
+    static bool bitFieldFromData(const AbstractParam& param, std::span<std::uint8_t> field, std::uint32_t bitMask,
+                                 bool inverted);
+
+    // value * scale rounded half away from zero, when a VFIXED holds it.
+    static std::optional<VFIXED> vfixedFromData(const AbstractParam& param, int scale);
+
+    // At most four characters, each a decimal digit or a blank (white space); more raise
+    // StringRangeException with the limits 0 and 4, any other character gives no value
+    // rather than dropping the digit.
+    static std::optional<VPIN> vpinFromData(const AbstractParam& param);
+
+    static bool dataFromInt(AbstractParam& param, std::int32_t value);
+    virtual bool dataFromEnum(AbstractParam& param, std::int32_t value) const;
+    static bool dataFromBool(AbstractParam& param, bool value);
+    // The units up to the first zero unit, or all of them.
+    static bool dataFromWideCharArray(AbstractParam& param, std::span<const std::uint16_t> field);
+    // The bytes up to the first zero byte, or all of them, as ASCII; a byte over 127 is
+    // refused. The parameter's own refusal passes through as its exception.
+    static bool dataFromCharArray(AbstractParam& param, std::span<const char> field);
+    static bool dataFromString(AbstractParam& param, const InternationalString& text);
+    // True when any bit of the mask is set, negated when inverted.
+    static bool dataFromBitField(AbstractParam& param, std::span<const std::uint8_t> field, std::uint32_t bitMask,
+                                 bool inverted);
+    static bool dataFromVFixed(AbstractParam& param, std::int32_t raw, int scale);
+    // Digits from the top nibble: 15 is a blank, 0-9 the digit, 10-14 refused.
+    static bool dataFromVPin(AbstractParam& param, VPIN value);
+};
