@@ -4,9 +4,13 @@
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/BoolParam.h"
 #include "Utils/Model/VParam/Enum/EnumParam.h"
+#include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/Time/BaseDurationParam.h"
+#include "Utils/Model/VParam/Time/DateOnlyParam.h"
+#include "Utils/Model/VParam/Time/TimeParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
 #include <algorithm>
@@ -17,6 +21,7 @@ namespace {
 constexpr std::u16string_view kSourcePlace = u"MessagePackerImpl";
 constexpr std::int32_t kPinDigits = 4;
 constexpr std::uint16_t kPinBlank = 0xF;
+constexpr std::int32_t kLargestNodeId = 0xFFFFFF;
 
 // The parameter as the kind a converter needs, or null after reporting the broken
 // precondition under the converter's name.
@@ -187,6 +192,50 @@ std::optional<VPIN> MessagePackerImpl::vpinFromData(const AbstractParam& param) 
     return static_cast<VPIN>(pin);
 }
 
+std::optional<VTIME> MessagePackerImpl::vtimeFromData(const AbstractParam& param) {
+    if (const auto* duration = dynamic_cast<const BaseDurationParam*>(&param)) {
+        return duration->isEmpty() ? std::optional<VTIME>(0) : PrimitiveSerialization::vtimeFromDuration(*duration);
+    }
+    const TimeParam* time = requireKind<TimeParam>(param, u"MessagePackerImpl::vtimeFromData", "pTimeParam != NULL");
+    if (time == nullptr) {
+        return std::nullopt;
+    }
+    return time->isEmpty() ? VTIME{0} : PrimitiveSerialization::vtimeFromTimeParam(*time);
+}
+
+std::optional<VDATE> MessagePackerImpl::vdateFromData(const AbstractParam& param) {
+    const DateOnlyParam* typed =
+        requireKind<DateOnlyParam>(param, u"MessagePackerImpl::vdateFromData", "pDateParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    return PrimitiveSerialization::vdateFromDateOnlyParam(*typed);
+}
+
+std::optional<DateOnlyType> MessagePackerImpl::dateFromData(const AbstractParam& param) {
+    const DateOnlyParam* typed =
+        requireKind<DateOnlyParam>(param, u"MessagePackerImpl::dateFromData", "pDateParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    return typed->getDate();
+}
+
+std::optional<VNodeId> MessagePackerImpl::nodeIdFromData(const AbstractParam& param) {
+    const IntegerParam* typed =
+        requireKind<IntegerParam>(param, u"MessagePackerImpl::nodeIdFromData", "pNodeParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    const std::int32_t value = typed->isEmpty() ? 0 : typed->getValue();
+    if (value < 0 || value > kLargestNodeId) {
+        return std::nullopt;
+    }
+    const auto bits = static_cast<std::uint32_t>(value);
+    return VNodeId{static_cast<std::uint8_t>(bits >> 16U), static_cast<std::uint8_t>((bits >> 8U) & 0xFFU),
+                   static_cast<std::uint8_t>(bits & 0xFFU)};
+}
+
 bool MessagePackerImpl::dataFromInt(AbstractParam& param, std::int32_t value) {
     return PrimitiveSerialization::paramFromInt(value, param);
 }
@@ -254,6 +303,37 @@ bool MessagePackerImpl::dataFromBitField(AbstractParam& param, std::span<const s
 bool MessagePackerImpl::dataFromVFixed(AbstractParam& param, std::int32_t raw, int scale) {
     DoubleParam* typed = dynamic_cast<DoubleParam*>(&param);
     return typed != nullptr && PrimitiveSerialization::paramFromVFixed(raw, *typed, scale);
+}
+
+bool MessagePackerImpl::dataFromVTime(AbstractParam& param, VTIME value) {
+    if (auto* duration = dynamic_cast<BaseDurationParam*>(&param)) {
+        return PrimitiveSerialization::durationParamFromVTime(value, *duration);
+    }
+    auto* time = dynamic_cast<TimeParam*>(&param);
+    return time != nullptr && PrimitiveSerialization::timeParamFromVTime(value, *time);
+}
+
+bool MessagePackerImpl::dataFromVDate(AbstractParam& param, VDATE value) {
+    auto* typed = dynamic_cast<DateOnlyParam*>(&param);
+    return typed != nullptr && PrimitiveSerialization::convertFromVDate(value, *typed, false);
+}
+
+bool MessagePackerImpl::dataFromDate(AbstractParam& param, const DateOnlyType& date) {
+    auto* typed = dynamic_cast<DateOnlyParam*>(&param);
+    if (typed == nullptr) {
+        return false;
+    }
+    try {
+        return typed->setDate(date, true);
+    } catch (const BaseException&) {
+        return false;
+    }
+}
+
+bool MessagePackerImpl::dataFromNodeId(AbstractParam& param, const VNodeId& nodeId) {
+    auto* typed = dynamic_cast<IntegerParam*>(&param);
+    return typed != nullptr &&
+           PrimitiveSerialization::paramFromInt(nodeId[0] * 65536 + nodeId[1] * 256 + nodeId[2], *typed);
 }
 
 bool MessagePackerImpl::dataFromVPin(AbstractParam& param, VPIN value) {

@@ -2,8 +2,10 @@
 
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePacker.h"
 #include "Core/Model/Devices/Serialization/PrimitiveValueTypes.h"
+#include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/InternationalString.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +14,8 @@ class AbstractParam;
 
 // A PIN as four 4-bit digits, the first digit in the top nibble; 0xF is a blank.
 using VPIN = std::uint16_t;
+// A 24-bit node id, most significant byte first.
+using VNodeId = std::array<std::uint8_t, 3>;
 
 // The base of the family packers: the converters between parameters and the raw field
 // values of device messages, used field by field by every message catalogue.
@@ -60,6 +64,15 @@ public:
     // rather than dropping the digit.
     static std::optional<VPIN> vpinFromData(const AbstractParam& param);
 
+    // A duration in two-second units, or a time's time of day in two-second units; 0 for
+    // an empty parameter; none for a duration a VTIME cannot hold.
+    static std::optional<VTIME> vtimeFromData(const AbstractParam& param);
+    // Days since 1 January 1990, 0 for an empty date; none for a date a VDATE cannot reach.
+    static std::optional<VDATE> vdateFromData(const AbstractParam& param);
+    static std::optional<DateOnlyType> dateFromData(const AbstractParam& param);
+    // The integer's bits 23-16, 15-8 and 7-0; none for a value outside 0 to 0xFFFFFF.
+    static std::optional<VNodeId> nodeIdFromData(const AbstractParam& param);
+
     static bool dataFromInt(AbstractParam& param, std::int32_t value);
     virtual bool dataFromEnum(AbstractParam& param, std::int32_t value) const;
     static bool dataFromBool(AbstractParam& param, bool value);
@@ -73,6 +86,13 @@ public:
     static bool dataFromBitField(AbstractParam& param, std::span<const std::uint8_t> field, std::uint32_t bitMask,
                                  bool inverted);
     static bool dataFromVFixed(AbstractParam& param, std::int32_t raw, int scale);
+    // A duration becomes value * 2 seconds; a time keeps its date and takes value * 2
+    // seconds as its time of day.
+    static bool dataFromVTime(AbstractParam& param, VTIME value);
+    // 1 January 1990 plus `value` days: 0 is that day, not an empty date.
+    static bool dataFromVDate(AbstractParam& param, VDATE value);
+    static bool dataFromDate(AbstractParam& param, const DateOnlyType& date);
+    static bool dataFromNodeId(AbstractParam& param, const VNodeId& nodeId);
     // Digits from the top nibble: 15 is a blank, 0-9 the digit, 10-14 refused.
     static bool dataFromVPin(AbstractParam& param, VPIN value);
 };

@@ -6,6 +6,9 @@
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/Time/DateOnlyParam.h"
+#include "Utils/Model/VParam/Time/DurationParam.h"
+#include "Utils/Model/VParam/Time/TimeParam.h"
 #include "Utils/Model/VParam/tests/AssertionCapture.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +181,55 @@ TEST(MessagePackerConverters, PinReadsBlanksAndRefusesNonDigits) {
     EXPECT_EQ(Impl::vpinFromData(pin), 0x12FF);
     EXPECT_FALSE(Impl::dataFromVPin(pin, 0x12A4));
     EXPECT_EQ(pin.getValue(), InternationalString(u"12  "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessagePackerDateTimeConverters, DaysCountFromTheFirstOfJanuary1990) {
+    DateOnlyParam day(DateOnlyParam::getUnassociatedDateOnlyParamInfo(), 5, 5, 2005);
+    ASSERT_TRUE(MessagePackerImpl::dataFromVDate(day, 3653));
+    EXPECT_EQ(day.getDate(), DateOnlyType(2, 1, 2000));
+    EXPECT_EQ(MessagePackerImpl::vdateFromData(day), 3653);
+    EXPECT_EQ(MessagePackerImpl::dateFromData(day), DateOnlyType(2, 1, 2000));
+    // 0 names 1 January 1990, not an empty date: a parameter whose dates start in 2000
+    // refuses it and keeps its date.
+    EXPECT_FALSE(MessagePackerImpl::dataFromVDate(day, 0));
+    EXPECT_FALSE(day.isEmpty());
+    EXPECT_EQ(day.getDate(), DateOnlyType(2, 1, 2000));
+
+    const DateOnlyParam empty(DateOnlyParam::getUnassociatedDateOnlyParamInfo());
+    EXPECT_EQ(MessagePackerImpl::vdateFromData(empty), 0);
+
+    ASSERT_TRUE(MessagePackerImpl::dataFromDate(day, DateOnlyType(24, 12, 2026)));
+    EXPECT_EQ(day.getDate(), DateOnlyType(24, 12, 2026));
+}
+
+TEST(MessagePackerDateTimeConverters, DurationsAndTimesOfDayCountTwoSecondSteps) {
+    DurationParam duration(DurationParam::getUnassociatedDurationParamInfo(), 61);
+    EXPECT_EQ(MessagePackerImpl::vtimeFromData(duration), 30);
+    duration = 200000;
+    EXPECT_EQ(MessagePackerImpl::vtimeFromData(duration), std::nullopt);
+    ASSERT_TRUE(MessagePackerImpl::dataFromVTime(duration, 45));
+    EXPECT_EQ(duration.getValue(), 90);
+
+    TimeParam time(TimeParam::getUnassociatedTimeParamInfo(), TimeType());
+    EXPECT_EQ(MessagePackerImpl::vtimeFromData(time), 0);
+    ASSERT_TRUE(MessagePackerImpl::dataFromVTime(time, 23400));
+    EXPECT_EQ(MessagePackerImpl::vtimeFromData(time), 23400);
+    EXPECT_FALSE(MessagePackerImpl::dataFromVTime(time, 43200));
+}
+
+TEST(MessagePackerDateTimeConverters, NodeIdsTakeThreeBytesMostSignificantFirst) {
+    IntegerParam node(IntegerParam::getUnassociatedIntegerParamInfo(), 0x123456);
+    EXPECT_EQ(MessagePackerImpl::nodeIdFromData(node), (VNodeId{0x12, 0x34, 0x56}));
+    ASSERT_TRUE(MessagePackerImpl::dataFromNodeId(node, VNodeId{0xAB, 0xCD, 0xEF}));
+    EXPECT_EQ(node.getValue(), 0xABCDEF);
+    for (const std::int32_t outside : {0x1000000, -1}) {
+        node = outside;
+        EXPECT_EQ(MessagePackerImpl::nodeIdFromData(node), std::nullopt) << outside;
+    }
 }
 
 }  // namespace
