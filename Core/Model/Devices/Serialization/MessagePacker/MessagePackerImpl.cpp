@@ -11,10 +11,13 @@
 #include "Utils/Model/VParam/Time/BaseDurationParam.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
+#include "Utils/Model/VParam/Time/VersionParam.h"
 #include "Utils/Model/VParam/VParamInfo.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -236,6 +239,70 @@ std::optional<VNodeId> MessagePackerImpl::nodeIdFromData(const AbstractParam& pa
                    static_cast<std::uint8_t>(bits & 0xFFU)};
 }
 
+bool MessagePackerImpl::versionFromData(const AbstractParam& param, VersionType& version) {
+    const VersionParam* typed =
+        requireKind<VersionParam>(param, u"MessagePackerImpl::versionFromData", "pVersionParam != NULL");
+    if (typed == nullptr) {
+        return false;
+    }
+    version = typed->getVersion();
+    return true;
+}
+
+v_version MessagePackerImpl::versionFromData(const AbstractParam& param) {
+    const auto* typed = dynamic_cast<const VersionParam*>(&param);
+    if (typed == nullptr || typed->isEmpty()) {
+        return {};
+    }
+    v_version result;
+    result.versionMajor = static_cast<std::uint8_t>(typed->getMajorVersion());
+    result.versionMinor = static_cast<std::uint8_t>(typed->getMinorVersion());
+    result.versionPatch = static_cast<std::uint16_t>(typed->getPatch());
+    return result;
+}
+
+std::optional<TimeType> MessagePackerImpl::timeTypeFromData(const AbstractParam& param) {
+    const TimeParam* typed = requireKind<TimeParam>(param, u"MessagePackerImpl::timeTypeFromData", "pTimeParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    return PrimitiveSerialization::timeTypeFromData(*typed);
+}
+
+std::optional<v_time> MessagePackerImpl::timeFromData(const AbstractParam& param) {
+    if (dynamic_cast<const BaseDurationParam*>(&param) != nullptr) {
+        VAssertDoAssertion(u"MessagePackerImpl::timeFromData", __LINE__, "false");
+        return std::nullopt;
+    }
+    const TimeParam* typed = requireKind<TimeParam>(param, u"MessagePackerImpl::timeFromData", "pTimeParam != NULL");
+    if (typed == nullptr) {
+        return std::nullopt;
+    }
+    if (typed->isEmpty()) {
+        return v_time{};
+    }
+    const TimeType time = PrimitiveSerialization::timeTypeFromData(*typed);
+    const std::int64_t seconds = time.getSeconds();
+    const int offset = time.getDaylightSavingOffsetInSeconds();
+    if (seconds < std::numeric_limits<std::int32_t>::min() || seconds > std::numeric_limits<std::int32_t>::max() ||
+        offset < std::numeric_limits<std::int16_t>::min() || offset > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    // The field is a signed count carried in 32 bits.
+    v_time result;
+    result.seconds = static_cast<std::uint32_t>(static_cast<std::int32_t>(seconds));
+    result.dstOffset = static_cast<std::int16_t>(offset);
+    return result;
+}
+
+std::optional<std::vector<std::uint16_t>> MessagePackerImpl::textFromData(const AbstractParam& param) {
+    const std::optional<InternationalString> text = stringFromData(param);
+    if (!text) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint16_t>(text->begin(), text->end());
+}
+
 bool MessagePackerImpl::dataFromInt(AbstractParam& param, std::int32_t value) {
     return PrimitiveSerialization::paramFromInt(value, param);
 }
@@ -334,6 +401,55 @@ bool MessagePackerImpl::dataFromNodeId(AbstractParam& param, const VNodeId& node
     auto* typed = dynamic_cast<IntegerParam*>(&param);
     return typed != nullptr &&
            PrimitiveSerialization::paramFromInt(nodeId[0] * 65536 + nodeId[1] * 256 + nodeId[2], *typed);
+}
+
+bool MessagePackerImpl::dataFromVersion(AbstractParam& param, const VersionType& version) {
+    auto* typed = dynamic_cast<VersionParam*>(&param);
+    if (typed == nullptr) {
+        return false;
+    }
+    try {
+        *typed = version;
+        return true;
+    } catch (const BaseException&) {
+        return false;
+    }
+}
+
+bool MessagePackerImpl::dataFromVersion(AbstractParam& param, const v_version& version) {
+    auto* typed = dynamic_cast<VersionParam*>(&param);
+    if (typed == nullptr) {
+        return false;
+    }
+    *typed = VersionType(version.versionMajor, version.versionMinor, version.versionPatch);
+    return true;
+}
+
+bool MessagePackerImpl::dataFromTimeType(AbstractParam& param, const TimeType& time) {
+    auto* typed = dynamic_cast<TimeParam*>(&param);
+    return typed != nullptr && PrimitiveSerialization::paramFromTimeType(time, *typed);
+}
+
+bool MessagePackerImpl::dataFromTime(AbstractParam& param, const v_time& time) {
+    if (dynamic_cast<BaseDurationParam*>(&param) != nullptr) {
+        VAssertDoAssertion(u"MessagePackerImpl::dataFromTime", __LINE__, "false");
+        return false;
+    }
+    // Integer division cuts toward zero, as the offset in minutes is meant to.
+    return dataFromTimeType(param, TimeType(static_cast<std::int32_t>(time.seconds), time.dstOffset / 60));
+}
+
+bool MessagePackerImpl::dataFromText(AbstractParam& param, const std::vector<std::uint16_t>& units) {
+    return dataFromString(param, InternationalString(units.begin(), units.end()));
+}
+
+bool MessagePackerImpl::dataFromFloat(AbstractParam& param, float value) {
+    auto* typed = dynamic_cast<DoubleParam*>(&param);
+    if (typed == nullptr || !std::isfinite(value)) {
+        return false;
+    }
+    *typed = static_cast<double>(value);
+    return true;
 }
 
 bool MessagePackerImpl::dataFromVPin(AbstractParam& param, VPIN value) {

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePacker.h"
+#include "Core/Model/Devices/Serialization/MessagePacker/RawMessageValues.h"
 #include "Core/Model/Devices/Serialization/PrimitiveValueTypes.h"
 #include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/InternationalString.h"
+#include "Utils/Model/Base/TimeType.h"
+#include "Utils/Model/Base/VersionType.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 class AbstractParam;
-
-// A PIN as four 4-bit digits, the first digit in the top nibble; 0xF is a blank.
-using VPIN = std::uint16_t;
-// A 24-bit node id, most significant byte first.
-using VNodeId = std::array<std::uint8_t, 3>;
 
 // The base of the family packers: the converters between parameters and the raw field
 // values of device messages, used field by field by every message catalogue.
@@ -73,6 +71,17 @@ public:
     // The integer's bits 23-16, 15-8 and 7-0; none for a value outside 0 to 0xFFFFFF.
     static std::optional<VNodeId> nodeIdFromData(const AbstractParam& param);
 
+    // The version; false, with `version` untouched, for another kind.
+    static bool versionFromData(const AbstractParam& param, VersionType& version);
+    // Major, minor and patch; zeros for another kind or an empty version.
+    static v_version versionFromData(const AbstractParam& param);
+    static std::optional<TimeType> timeTypeFromData(const AbstractParam& param);
+    // Seconds and daylight-saving offset; zeros for an empty time; none for a duration or
+    // for seconds outside 32 bits.
+    static std::optional<v_time> timeFromData(const AbstractParam& param);
+    // The text's UTF-16 units, no terminator.
+    static std::optional<std::vector<std::uint16_t>> textFromData(const AbstractParam& param);
+
     static bool dataFromInt(AbstractParam& param, std::int32_t value);
     virtual bool dataFromEnum(AbstractParam& param, std::int32_t value) const;
     static bool dataFromBool(AbstractParam& param, bool value);
@@ -93,6 +102,14 @@ public:
     static bool dataFromVDate(AbstractParam& param, VDATE value);
     static bool dataFromDate(AbstractParam& param, const DateOnlyType& date);
     static bool dataFromNodeId(AbstractParam& param, const VNodeId& nodeId);
+    static bool dataFromVersion(AbstractParam& param, const VersionType& version);
+    static bool dataFromVersion(AbstractParam& param, const v_version& version);
+    static bool dataFromTimeType(AbstractParam& param, const TimeType& time);
+    // The offset is kept in whole minutes, cut toward zero; a duration is reported.
+    static bool dataFromTime(AbstractParam& param, const v_time& time);
+    static bool dataFromText(AbstractParam& param, const std::vector<std::uint16_t>& units);
+    // A value that is not a number or infinite is refused: no device measures one.
+    static bool dataFromFloat(AbstractParam& param, float value);
     // Digits from the top nibble: 15 is a blank, 0-9 the digit, 10-14 refused.
     static bool dataFromVPin(AbstractParam& param, VPIN value);
 };

@@ -9,11 +9,13 @@
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
+#include "Utils/Model/VParam/Time/VersionParam.h"
 #include "Utils/Model/VParam/tests/AssertionCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -230,6 +232,75 @@ TEST(MessagePackerDateTimeConverters, NodeIdsTakeThreeBytesMostSignificantFirst)
         node = outside;
         EXPECT_EQ(MessagePackerImpl::nodeIdFromData(node), std::nullopt) << outside;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessagePackerVersionTimeConverters, VersionsCarryMajorMinorAndPatch) {
+    VersionParam version(VersionParam::getUnassociatedVersionParamInfo(), 3, 7, 1234);
+    const v_version raw = MessagePackerImpl::versionFromData(version);
+    EXPECT_EQ(raw.versionMajor, 3);
+    EXPECT_EQ(raw.versionMinor, 7);
+    EXPECT_EQ(raw.versionPatch, 1234);
+    VersionType copied;
+    ASSERT_TRUE(MessagePackerImpl::versionFromData(version, copied));
+    EXPECT_EQ(copied, VersionType(3, 7, 1234));
+
+    ASSERT_TRUE(MessagePackerImpl::dataFromVersion(version, v_version{1, 2, 65535}));
+    EXPECT_EQ(version.getVersion(), VersionType(1, 2, 65535));
+    ASSERT_TRUE(MessagePackerImpl::dataFromVersion(version, VersionType(4, 5, 6)));
+    EXPECT_EQ(version.getVersion(), VersionType(4, 5, 6));
+
+    const IntegerParam notVersion(IntegerParam::getUnassociatedIntegerParamInfo(), 9);
+    const v_version none = MessagePackerImpl::versionFromData(notVersion);
+    EXPECT_EQ(none.versionMajor + none.versionMinor + none.versionPatch, 0);
+}
+
+TEST(MessagePackerVersionTimeConverters, TimesKeepSecondsAndOffsetInWholeMinutes) {
+    TimeParam time(TimeParam::getUnassociatedTimeParamInfo(), TimeType(1'700'000'000, 60));
+    const std::optional<v_time> raw = MessagePackerImpl::timeFromData(time);
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ(raw->seconds, 1'700'000'000U);
+    EXPECT_EQ(raw->dstOffset, 3600);
+    // Seconds before 1970 keep their sign through the 32-bit field.
+    time = TimeType(-86400, 0);
+    EXPECT_EQ(static_cast<std::int32_t>(MessagePackerImpl::timeFromData(time)->seconds), -86400);
+    time = TimeType(1'700'000'000, 60);
+    EXPECT_EQ(MessagePackerImpl::timeTypeFromData(time), TimeType(1'700'000'000, 60));
+
+    // 119 seconds of offset are one whole minute.
+    ASSERT_TRUE(MessagePackerImpl::dataFromTime(time, v_time{1'000'000, 119}));
+    EXPECT_EQ(time.getValue().getSeconds(), 1'000'000);
+    EXPECT_EQ(time.getValue().getDaylightSavingOffsetInMinutes(), 1);
+    ASSERT_TRUE(MessagePackerImpl::dataFromTime(time, v_time{2'000'000, -119}));
+    EXPECT_EQ(time.getValue().getDaylightSavingOffsetInMinutes(), -1);
+
+    ASSERT_TRUE(MessagePackerImpl::dataFromTimeType(time, TimeType(5000, 0)));
+    EXPECT_EQ(time.getValue().getSeconds(), 5000);
+
+    DurationParam duration(DurationParam::getUnassociatedDurationParamInfo(), 10);
+    AssertionCapture assertions;
+    EXPECT_EQ(MessagePackerImpl::timeFromData(duration), std::nullopt);
+    EXPECT_FALSE(MessagePackerImpl::dataFromTime(duration, v_time{1, 0}));
+    EXPECT_EQ(assertions.count(), 2U);
+    EXPECT_EQ(duration.getValue(), 10);
+}
+
+TEST(MessagePackerVersionTimeConverters, TextUnitsAndFloatsRoundTrip) {
+    StringParam label(StringParam::getUnassociatedStringParamInfo(), u"A\u00e9", 0);
+    EXPECT_EQ(MessagePackerImpl::textFromData(label), (std::vector<std::uint16_t>{u'A', 0xE9}));
+    ASSERT_TRUE(MessagePackerImpl::dataFromText(label, {u'O', u'K'}));
+    EXPECT_EQ(label.getValue(), InternationalString(u"OK"));
+
+    DoubleParam level(DoubleParam::getUnassociatedDoubleParamInfo(), 0.0);
+    ASSERT_TRUE(MessagePackerImpl::dataFromFloat(level, 0.5F));
+    EXPECT_DOUBLE_EQ(level.getValue(), 0.5);
+    // A device value that is no number must not reach the parameter.
+    EXPECT_FALSE(MessagePackerImpl::dataFromFloat(level, std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_FALSE(MessagePackerImpl::dataFromFloat(level, std::numeric_limits<float>::infinity()));
+    EXPECT_DOUBLE_EQ(level.getValue(), 0.5);
 }
 
 }  // namespace
