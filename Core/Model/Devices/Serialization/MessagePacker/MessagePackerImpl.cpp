@@ -7,6 +7,8 @@
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
+#include "Utils/Model/VParam/Objects/AddressParam.h"
+#include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
 #include "Utils/Model/VParam/Time/BaseDurationParam.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
@@ -25,6 +27,33 @@ constexpr std::u16string_view kSourcePlace = u"MessagePackerImpl";
 constexpr std::int32_t kPinDigits = 4;
 constexpr std::uint16_t kPinBlank = 0xF;
 constexpr std::int32_t kLargestNodeId = 0xFFFFFF;
+// The message address field holds levels 0 to 4: two 16-bit ones, then three bytes.
+constexpr int kHighestMessageLevel = 4;
+constexpr std::uint8_t kEmptyAddressLevels = 0x06;
+
+std::uint32_t widestSubAddress(int level) {
+    return level <= 1 ? 0xFFFFU : 0xFFU;
+}
+
+void storeSubAddress(v_address& address, int level, std::uint32_t value) {
+    switch (level) {
+        case 0: address.level0 = static_cast<std::uint16_t>(value); break;
+        case 1: address.level1 = static_cast<std::uint16_t>(value); break;
+        case 2: address.level2 = static_cast<std::uint8_t>(value); break;
+        case 3: address.level3 = static_cast<std::uint8_t>(value); break;
+        default: address.level4 = static_cast<std::uint8_t>(value); break;
+    }
+}
+
+std::uint32_t subAddressOf(const v_address& address, int level) {
+    switch (level) {
+        case 0: return address.level0;
+        case 1: return address.level1;
+        case 2: return address.level2;
+        case 3: return address.level3;
+        default: return address.level4;
+    }
+}
 
 // The parameter as the kind a converter needs, or null after reporting the broken
 // precondition under the converter's name.
@@ -303,6 +332,30 @@ std::optional<std::vector<std::uint16_t>> MessagePackerImpl::textFromData(const 
     return std::vector<std::uint16_t>(text->begin(), text->end());
 }
 
+std::optional<v_address> MessagePackerImpl::addressFromData(const AbstractParam& param) {
+    v_address result;
+    result.levels = kEmptyAddressLevels;
+    const auto* typed = dynamic_cast<const AddressParam*>(&param);
+    if (typed == nullptr || typed->isEmpty()) {
+        return result;
+    }
+    const AddressType& address = typed->getAddressRef();
+    const int lowest = address.getMinLevel();
+    const int highest = address.getMaxLevel();
+    if (highest > kHighestMessageLevel) {
+        return std::nullopt;
+    }
+    for (int level = lowest; level <= highest; ++level) {
+        const std::uint32_t value = address.getSubAddress(level);
+        if (value > widestSubAddress(level)) {
+            return std::nullopt;
+        }
+        storeSubAddress(result, level, value);
+    }
+    result.levels = static_cast<std::uint8_t>(lowest | (highest << 4));
+    return result;
+}
+
 bool MessagePackerImpl::dataFromInt(AbstractParam& param, std::int32_t value) {
     return PrimitiveSerialization::paramFromInt(value, param);
 }
@@ -449,6 +502,26 @@ bool MessagePackerImpl::dataFromFloat(AbstractParam& param, float value) {
         return false;
     }
     *typed = static_cast<double>(value);
+    return true;
+}
+
+bool MessagePackerImpl::dataFromAddress(AbstractParam& param, const v_address& address) {
+    auto* typed = dynamic_cast<AddressParam*>(&param);
+    if (typed == nullptr) {
+        return false;
+    }
+    const int lowest = address.levels & 0x0F;
+    const int highest = address.levels >> 4;
+    AddressType result;
+    if (lowest <= highest) {
+        if (highest > kHighestMessageLevel) {
+            return false;
+        }
+        for (int level = highest; level >= lowest; --level) {
+            result.setSubAddress(level, subAddressOf(address, level));
+        }
+    }
+    typed->setAddress(result);
     return true;
 }
 

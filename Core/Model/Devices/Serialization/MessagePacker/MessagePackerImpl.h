@@ -82,6 +82,12 @@ public:
     // The text's UTF-16 units, no terminator.
     static std::optional<std::vector<std::uint16_t>> textFromData(const AbstractParam& param);
 
+    // The sub-address of each level from the address's lowest to its highest, with both
+    // level numbers; the empty v_address (levels 0x06) for another kind or an empty
+    // address; none when a level above 4 is present or a sub-address is wider than its
+    // field (16 bits for levels 0 and 1, 8 bits above), which would go out cut down.
+    static std::optional<v_address> addressFromData(const AbstractParam& param);
+
     static bool dataFromInt(AbstractParam& param, std::int32_t value);
     virtual bool dataFromEnum(AbstractParam& param, std::int32_t value) const;
     static bool dataFromBool(AbstractParam& param, bool value);
@@ -110,6 +116,10 @@ public:
     static bool dataFromText(AbstractParam& param, const std::vector<std::uint16_t>& units);
     // A value that is not a number or infinite is refused: no device measures one.
     static bool dataFromFloat(AbstractParam& param, float value);
+    // The address with each level from the lowest to the highest level number; a lowest
+    // level above the highest is the empty address. A level number above 4 is refused. The
+    // parameter's own refusal passes through as its exception.
+    static bool dataFromAddress(AbstractParam& param, const v_address& address);
     // Digits from the top nibble: 15 is a blank, 0-9 the digit, 10-14 refused.
     static bool dataFromVPin(AbstractParam& param, VPIN value);
 };

@@ -5,6 +5,9 @@
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
+#include "Utils/Model/VParam/Objects/AddressParam.h"
+#include "Utils/Model/VParam/Objects/AddressParamInfo.h"
+#include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/DurationParam.h"
@@ -301,6 +304,66 @@ TEST(MessagePackerVersionTimeConverters, TextUnitsAndFloatsRoundTrip) {
     EXPECT_FALSE(MessagePackerImpl::dataFromFloat(level, std::numeric_limits<float>::quiet_NaN()));
     EXPECT_FALSE(MessagePackerImpl::dataFromFloat(level, std::numeric_limits<float>::infinity()));
     EXPECT_DOUBLE_EQ(level.getValue(), 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+class MessagePackerAddressConverters : public ::testing::Test {
+protected:
+    const AddressParamInfo m_info{44, 0, 0, u"Address", false, false};
+    AddressParam m_param{m_info, 0};
+};
+
+TEST_F(MessagePackerAddressConverters, AnEmptyAddressIsLevelsSixAndZeros) {
+    const std::optional<v_address> raw = MessagePackerImpl::addressFromData(m_param);
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ(raw->levels, 0x06);
+    EXPECT_EQ(raw->level0 + raw->level1 + raw->level2 + raw->level3 + raw->level4, 0);
+    ASSERT_TRUE(MessagePackerImpl::dataFromAddress(m_param, *raw));
+    EXPECT_TRUE(m_param.isEmpty());
+}
+
+TEST_F(MessagePackerAddressConverters, LevelsFromLowestToHighestRoundTrip) {
+    AddressType address;
+    address.setSubAddress(AddressType::GroupAddressField, 3);
+    address.setSubAddress(AddressType::NodeAddressField, 7);
+    address.setSubAddress(AddressType::SubNodeAddressField, 2);
+    address.setSubAddress(AddressType::DeviceAddressField, 0x1234);
+    m_param.setAddress(address);
+
+    const std::optional<v_address> raw = MessagePackerImpl::addressFromData(m_param);
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_EQ(raw->levels, 0x41);
+    EXPECT_EQ(raw->level0, 0);
+    EXPECT_EQ(raw->level1, 0x1234);
+    EXPECT_EQ(raw->level2, 2);
+    EXPECT_EQ(raw->level3, 7);
+    EXPECT_EQ(raw->level4, 3);
+
+    AddressParam back(m_info, 0);
+    ASSERT_TRUE(MessagePackerImpl::dataFromAddress(back, *raw));
+    EXPECT_EQ(back.getAddress(), address);
+}
+
+TEST_F(MessagePackerAddressConverters, AddressesTheFieldCannotCarryAreRefused) {
+    AddressType wideDevice;
+    wideDevice.setSubAddress(AddressType::NodeAddressField, 1);
+    wideDevice.setSubAddress(AddressType::DeviceAddressField, 0x12345);
+    m_param.setAddress(wideDevice);
+    EXPECT_EQ(MessagePackerImpl::addressFromData(m_param), std::nullopt);
+
+    AddressType withNetwork;
+    withNetwork.setSubAddress(AddressType::NetworkAddressField, 1);
+    withNetwork.setSubAddress(AddressType::NodeAddressField, 1);
+    m_param.setAddress(withNetwork);
+    EXPECT_EQ(MessagePackerImpl::addressFromData(m_param), std::nullopt);
+
+    v_address fromDevice;
+    fromDevice.levels = 0x53;
+    EXPECT_FALSE(MessagePackerImpl::dataFromAddress(m_param, fromDevice));
+    EXPECT_EQ(m_param.getAddress(), withNetwork);
 }
 
 }  // namespace
