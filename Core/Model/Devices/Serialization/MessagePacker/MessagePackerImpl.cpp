@@ -94,6 +94,10 @@ bool isPinBlank(char16_t unit) {
 
 }  // namespace
 
+std::unique_ptr<BaseAddressParam> MessagePackerImpl::createAddressParam() const {
+    return std::make_unique<AddressParam>(AddressParam::getUnassociatedAddressParamInfo(), 0);
+}
+
 std::optional<std::int32_t> MessagePackerImpl::intFromData(const AbstractParam& param, int size,
                                                            const char* typeName) {
     const std::int32_t value = PrimitiveSerialization::intFromParam(param, size, typeName);

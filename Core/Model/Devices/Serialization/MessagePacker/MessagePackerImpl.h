@@ -9,11 +9,13 @@
 #include "Utils/Model/Base/VersionType.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 class AbstractParam;
+class BaseAddressParam;
 
 // The base of the family packers: the converters between parameters and the raw field
 // values of device messages, used field by field by every message catalogue.
@@ -32,6 +34,10 @@ class AbstractParam;
 class MessagePackerImpl : public MessagePacker {
 public:
     explicit MessagePackerImpl(std::int32_t packetId) : MessagePacker(packetId) {}
+
+    // A fresh, empty address parameter not tied to any element, for packers that build an
+    // address before they know whose it is.
+    virtual std::unique_ptr<BaseAddressParam> createAddressParam() const;
 
     // An integer-like parameter's value, when it fits a field of `size` bytes (1, 2 or 4) of
     // the C type `typeName` (unsigned when the name holds a 'u' or 'U').

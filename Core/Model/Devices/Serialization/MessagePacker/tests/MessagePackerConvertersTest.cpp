@@ -1,5 +1,8 @@
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerImpl.h"
 #include "Utils/Model/VParam/BoolParam.h"
+#include "Utils/Model/VParam/Enum/EnumParam.h"
+#include "Utils/Model/VParam/Enum/EnumParamInfo.h"
+#include "Utils/Model/VParam/Enum/SparseStringMapper.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Kinds/DoubleParam.h"
@@ -364,6 +367,47 @@ TEST_F(MessagePackerAddressConverters, AddressesTheFieldCannotCarryAreRefused) {
     fromDevice.levels = 0x53;
     EXPECT_FALSE(MessagePackerImpl::dataFromAddress(m_param, fromDevice));
     EXPECT_EQ(m_param.getAddress(), withNetwork);
+}
+
+}  // namespace
+
+namespace {
+
+// A packer for the converters that are not static.
+class FieldlessPacker : public MessagePackerImpl {
+public:
+    FieldlessPacker() : MessagePackerImpl(1) {}
+    const std::int32_t* getParameters(int& count) const override {
+        count = 0;
+        return nullptr;
+    }
+
+protected:
+    void doBuildAndSend(int, SendStream&, const ParamObject&) const override {}
+    bool doReceiveAndExtract(RecvStream&, ParamObject&, std::vector<const AbstractParamInfo*>&) const override {
+        return true;
+    }
+};
+
+TEST(MessagePackerEnumConverters, EnumerationsAreRangeCheckedBothWays) {
+    const SparseStringMapper mapper(StringMapper::StringList{u"Off", u"Wide"}, {0, 300});
+    const EnumParamInfo info(7, mapper, 0, 0, 0, u"Mode", false, false, false);
+    EnumParam mode(info, 0);
+    EXPECT_EQ(MessagePackerImpl::enumFromData(mode, 1, "unsigned char"), 0);
+
+    const FieldlessPacker packer;
+    ASSERT_TRUE(packer.dataFromEnum(mode, 300));
+    EXPECT_EQ(mode.getValue(), 300);
+    // 300 is a value of the enumeration but not of a one-byte field.
+    EXPECT_EQ(MessagePackerImpl::enumFromData(mode, 1, "unsigned char"), std::nullopt);
+    EXPECT_EQ(MessagePackerImpl::enumFromData(mode, 2, "unsigned short"), 300);
+    // A value the enumeration does not have is refused and the old one kept.
+    EXPECT_FALSE(packer.dataFromEnum(mode, 5));
+    EXPECT_EQ(mode.getValue(), 300);
+
+    const std::unique_ptr<BaseAddressParam> address = packer.createAddressParam();
+    ASSERT_NE(address, nullptr);
+    EXPECT_TRUE(address->isEmpty());
 }
 
 }  // namespace
