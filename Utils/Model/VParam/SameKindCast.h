@@ -32,3 +32,24 @@ const To& sameKindCastRef(const Self& self, const From& other) {
     }
     return dynamic_cast<const To&>(other);
 }
+
+// Converts `object` to Param when it is one, for callers that expect one concrete parameter
+// class (a device field made for that kind): the same typeid shortcut when the object is of
+// exactly that class, dynamic_cast for everything else, so the answer is always the same.
+template <class Param, class Base>
+const Param* kindCast(const Base& object) {
+    static_assert(std::is_base_of_v<Base, Param>);
+    if (typeid(object) == typeid(Param)) {
+        return static_cast<const Param*>(&object);
+    }
+    return dynamic_cast<const Param*>(&object);
+}
+
+template <class Param, class Base>
+Param* kindCast(Base& object) {
+    static_assert(std::is_base_of_v<Base, Param>);
+    if (typeid(object) == typeid(Param)) {
+        return static_cast<Param*>(&object);
+    }
+    return dynamic_cast<Param*>(&object);
+}
