@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Model/Devices/DeviceInfo/IdAndIndex.h"
+#include "Utils/Model/VParam/Objects/IdAndIndex.h"
 #include "Utils/Model/Base/VParamKey.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
 

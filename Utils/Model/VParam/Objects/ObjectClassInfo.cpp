@@ -317,13 +317,15 @@ const ObjectClassInfo* ObjectClassInfo::getCompatibleInfoForDevice(const Version
 
 bool ObjectClassInfo::areDuplicateMessagePackersPresent() const {
     IdAndIndexList sorted(m_messagePackers);
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(), [](const IdAndIndex& left, const IdAndIndex& right) {
+        return left.id != right.id ? left.id < right.id : left.index < right.index;
+    });
     bool duplicates = false;
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (sorted[i] == sorted[i - 1]) {
             if (paramObjectLogger()->isTraceEnabled()) {
                 paramObjectLogger()->logVARGS(VLogger::Trace, u"ObjectClassInfo::addSerializationMessagePackers",
-                                              __LINE__, u"Duplicate message packer id = %d\n", sorted[i].messageId);
+                                              __LINE__, u"Duplicate message packer id = %d\n", sorted[i].id);
             }
             duplicates = true;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/VParam/Objects/IdAndIndex.h"
 #include "Utils/Model/VParam/Objects/OwningPointerList.h"
 #include "Utils/Model/VParam/Objects/ParamIdLookup.h"
 #include "Utils/Model/VParam/Objects/VersionedObject.h"
@@ -17,16 +18,6 @@ class ParamObject;
 class VParam;
 class VerifierInfo;
 
-// A device message that carries parameters of a class, and the position in it.
-struct IdAndIndex {
-    std::uint16_t messageId = 0;
-    std::uint32_t index = 0;
-
-    bool operator==(const IdAndIndex& other) const { return messageId == other.messageId && index == other.index; }
-    bool operator<(const IdAndIndex& other) const {
-        return messageId != other.messageId ? messageId < other.messageId : index < other.index;
-    }
-};
 using IdAndIndexList = std::vector<IdAndIndex>;
 
 // The schema of a class of parameter objects: its id, names, the descriptions of its

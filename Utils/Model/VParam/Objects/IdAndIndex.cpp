@@ -1,4 +1,4 @@
-#include "Core/Model/Devices/DeviceInfo/IdAndIndex.h"
+#include "Utils/Model/VParam/Objects/IdAndIndex.h"
 
 #include <algorithm>
 #include <tuple>
