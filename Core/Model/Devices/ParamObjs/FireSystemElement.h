@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Core/Model/Devices/ParamObjs/ClonedOnCopy.h"
+#include "Core/Model/Devices/ParamObjs/ElementState.h"
 #include "Utils/Model/Lists/TreeNode.h"
 #include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/Objects/ParamObject.h"
 
 #include <memory>
+#include <vector>
 
 class ElementClassInfo;
 
@@ -48,6 +51,36 @@ public:
     // an element).
     FireSystemElement* getParentDevice() const;
 
+    // State and tree (bodies in FireSystemElementTree.cpp).
+    using TreeNode::addChild;
+    using TreeNode::addChildren;
+    // The state object, or null until the element's model gave it one.
+    ElementState* getState() const { return m_pState.get(); }
+    // The element owns the state from then on; a previous state is deleted.
+    void setState(std::unique_ptr<ElementState> state);
+    // Each true while there is no state, else the state's answer.
+    bool mayBeSerialized() const;
+    bool isDirty() const;
+    void clearDirty();
+    // The element's associated data, or null; owned by the element.
+    ParamObject* getAttachedData() const { return m_pAttachedData.get(); }
+    void setAttachedData(std::unique_ptr<ParamObject> data);
+    std::unique_ptr<ParamObject> releaseAttachedData();
+    virtual bool isLogicalNode() const { return false; }
+    // The element at that address anywhere in the tree, searched from this element: a
+    // relative address (whose highest level lies inside this element's levels) is first
+    // completed from this element's address. Null for an empty or unknown address.
+    virtual FireSystemElement* getElement(const AddressType& address) const;
+    // The child at exactly that address, or null.
+    FireSystemElement* findChild(const AddressType& address) const;
+    // Gives each element its address and adds them as children (the lists must be as long
+    // as each other); false, adding nothing, when the tree refuses them.
+    bool addChild(const AddressType& address, std::unique_ptr<FireSystemElement> child);
+    virtual bool addChildren(std::vector<std::unique_ptr<FireSystemElement>> children,
+                             const std::vector<AddressType>& addresses);
+    // After loading: below a masked element every offline child is masked too.
+    virtual void deserializeLinks(bool flag);
+
 protected:
     explicit FireSystemElement(const ElementClassInfo& classInfo);
     // The class, the parameters and the address; no parent, children or listeners.
@@ -55,4 +88,6 @@ protected:
 
 private:
     AddressType m_address;
+    ClonedOnCopy<ElementState, &ElementState::clone> m_pState;
+    ClonedOnCopy<ParamObject, &ParamObject::cloneObj> m_pAttachedData;
 };
