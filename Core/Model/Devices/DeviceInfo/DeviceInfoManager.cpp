@@ -1,0 +1,297 @@
+#include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
+
+#include "Core/Model/Devices/DeviceInfo/PseudoTypeContributor.h"
+#include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
+#include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
+#include "Utils/Model/Base/VAssert.h"
+#include "Utils/Model/CoreUtils/VLogger.h"
+#include "Utils/Model/Services/AppModelServices.h"
+
+#include <algorithm>
+
+namespace {
+
+// Range A is before range B when it starts lower or, starting alike, ends lower
+// (versions as unsigned numbers; an open end counts as 0).
+bool isRangeBefore(const VersionedObject::VersionRange& a, const VersionedObject::VersionRange& b) {
+    if (a.getStart().getRawValue() != b.getStart().getRawValue()) {
+        return a.getStart().getRawValue() < b.getStart().getRawValue();
+    }
+    return a.getEnd().getRawValue() < b.getEnd().getRawValue();
+}
+
+bool isOtherApprovalBefore(const std::unique_ptr<ElementClassInfo>& a, const std::unique_ptr<ElementClassInfo>& b) {
+    if (a->getId() != b->getId()) {
+        return a->getId() < b->getId();
+    }
+    return isRangeBefore(a->getVersionRange(), b->getVersionRange());
+}
+
+bool hasVersion(const VersionType* version) {
+    return version != nullptr && !version->isEmpty();
+}
+
+}  // namespace
+
+DeviceInfoManager::DeviceInfoManager() = default;
+
+// Providers go first (their classes may point into nothing of theirs), then the classes
+// with their version chains, then the cards; contributors are not owned.
+DeviceInfoManager::~DeviceInfoManager() {
+    m_managerList.clear();
+    m_classInfos.clear();
+    m_otherApprovalDevices.clear();
+    m_pseudoTypeContributors.clear();
+    m_ifCards.clear();
+}
+
+void DeviceInfoManager::buildCatalogue(ClassInfoManagerList providers) {
+    if (!m_managerList.empty()) {
+        VAssertDoAssertion(u"DeviceInfoManager::buildCatalogue", __LINE__,
+                           "deviceManager.m_managerList.size() == 0");
+    }
+    for (std::unique_ptr<ClassInfoManager>& provider : providers) {
+        if (provider) {
+            m_managerList.push_back(std::move(provider));
+        }
+    }
+    buildInfoForAllDevices();
+    for (const std::unique_ptr<ClassInfoManager>& provider : m_managerList) {
+        provider->performRunTimeDeviceUpdates();
+    }
+}
+
+void DeviceInfoManager::buildInfoForAllDevices() {
+    for (const std::unique_ptr<ClassInfoManager>& provider : m_managerList) {
+        ClassInfoManager::ClassInfoList infos;
+        provider->buildClassInfos(infos);
+        for (std::unique_ptr<ElementClassInfo>& info : infos) {
+            if (!info) {
+                VAssertDoAssertion(u"DeviceInfoManager::buildInfoForAllDevices", __LINE__, "pClassInfo != NULL");
+                continue;
+            }
+            if (isDeviceAcceptable(*info)) {
+                info->setupNodeAndChildren();
+                addClassInfo(std::move(info));
+            } else {
+                m_otherApprovalDevices.push_back(std::move(info));
+            }
+        }
+    }
+    sortOtherApprovalDevices();
+}
+
+void DeviceInfoManager::sortOtherApprovalDevices() {
+    std::stable_sort(m_otherApprovalDevices.begin(), m_otherApprovalDevices.end(), isOtherApprovalBefore);
+}
+
+// Versions of one type id form one chain whose entry is the newest. A class whose range
+// lies inside a known one adds nothing and goes; one that covers a known one replaces it.
+// Without ranges on both sides the class registered first wins.
+void DeviceInfoManager::addClassInfo(std::unique_ptr<ElementClassInfo> info) {
+    if (!info) {
+        VAssertDoAssertion(u"DeviceInfoManager::addClassInfo", __LINE__, "pClassInfo != NULL");
+        return;
+    }
+    const int typeId = info->getId();
+    const auto found = m_classInfos.find(typeId);
+    if (found == m_classInfos.end()) {
+        m_classInfos.emplace(typeId, std::move(info));
+        return;
+    }
+    std::unique_ptr<ElementClassInfo>& existing = found->second;
+    if (!existing) {
+        VAssertDoAssertion(u"DeviceInfoManager::addClassInfo", __LINE__, "pExistingInfo != NULL");
+        existing = std::move(info);
+        return;
+    }
+    if (existing->getId() != info->getId()) {
+        VAssertDoAssertion(u"DeviceInfoManager::addClassInfo", __LINE__,
+                           "pClassInfo->getId() == it->second->getId()");
+    }
+    const VersionedObject::VersionRange& newRange = info->getVersionRange();
+    const VersionedObject::VersionRange& oldRange = existing->getVersionRange();
+    if (newRange.isEmpty() || oldRange.isEmpty()) {
+        if (!newRange.isEmpty() || !oldRange.isEmpty()) {
+            VAssertDoAssertion(
+                u"DeviceInfoManager::addClassInfo", __LINE__,
+                "pClassInfo->getVersionRange().isEmpty() && pExistingInfo->getVersionRange().isEmpty()");
+        }
+        return;  // the first registration stays; the new class goes with `info`
+    }
+    if (oldRange.contains(newRange)) {
+        return;
+    }
+    if (newRange.contains(oldRange)) {
+        existing = std::move(info);
+        return;
+    }
+    if (newRange.getStart().getRawValue() > oldRange.getStart().getRawValue()) {
+        std::unique_ptr<ElementClassInfo> older = std::move(existing);
+        existing = std::move(info);
+        existing->addPrevVersion(std::move(older));
+    } else {
+        existing->addPrevVersion(std::move(info));
+    }
+}
+
+bool DeviceInfoManager::isDeviceAcceptable(const ElementClassInfo& /*info*/) const {
+    return true;
+}
+
+const ElementClassInfo* DeviceInfoManager::getDeviceInfo(int typeId, const VersionType* version) {
+    const ElementClassInfo* info = nullptr;
+    const auto found = m_classInfos.find(typeId);
+    if (found != m_classInfos.end()) {
+        info = found->second.get();
+    } else {
+        info = createPseudoClassInfo(typeId, version);
+    }
+    if (info == nullptr || !hasVersion(version)) {
+        return info;
+    }
+    return dynamic_cast<const ElementClassInfo*>(info->getInfoForVersion(*version));
+}
+
+const ElementClassInfo* DeviceInfoManager::getDeviceInfo(const TypeVer& typeAndVersion) {
+    return getDeviceInfo(typeAndVersion.getId(), &typeAndVersion.getVersion());
+}
+
+// The first contributor that makes a class decides: later ones are not asked, even when
+// the product refuses the class.
+const ElementClassInfo* DeviceInfoManager::createPseudoClassInfo(int typeId, const VersionType* version) {
+    for (const PseudoTypeContributor* contributor : m_pseudoTypeContributors) {
+        if (contributor == nullptr) {
+            VAssertDoAssertion(u"DeviceInfoManager::getDeviceInfo", __LINE__, "m_pseudoTypeContributors[p] != NULL");
+            continue;
+        }
+        std::unique_ptr<ElementClassInfo> made = contributor->createPseudoType(typeId, version);
+        if (!made) {
+            continue;
+        }
+        made->setup();
+        const int madeId = made->getId();
+        addPseudoClassInfo(std::move(made));
+        const auto added = m_classInfos.find(madeId);
+        return madeId == typeId && added != m_classInfos.end() ? added->second.get() : nullptr;
+    }
+    return nullptr;
+}
+
+void DeviceInfoManager::addPseudoClassInfo(std::unique_ptr<ElementClassInfo> info) {
+    if (!info) {
+        VAssertDoAssertion(u"DeviceInfoManager::addPseudoClassInfo", __LINE__, "pClassInfo != NULL");
+        return;
+    }
+    if (!isDeviceAcceptable(*info)) {
+        VAssertDoAssertion(u"DeviceInfoManager::addPseudoClassInfo", __LINE__, "false");
+        return;
+    }
+    addClassInfo(std::move(info));
+}
+
+void DeviceInfoManager::registerPseudoTypeContributor(const PseudoTypeContributor& contributor) {
+    m_pseudoTypeContributors.push_back(&contributor);
+}
+
+const ElementClassInfo* DeviceInfoManager::getFilteredDeviceInfo(int typeId, const VersionType* version) const {
+    auto entry = std::lower_bound(
+        m_otherApprovalDevices.begin(), m_otherApprovalDevices.end(), typeId,
+        [](const std::unique_ptr<ElementClassInfo>& info, int id) { return info->getId() < id; });
+    const ElementClassInfo* last = nullptr;
+    for (; entry != m_otherApprovalDevices.end() && (*entry)->getId() == typeId; ++entry) {
+        if (hasVersion(version) && (*entry)->contains(*version)) {
+            return entry->get();
+        }
+        last = entry->get();
+    }
+    return hasVersion(version) ? nullptr : last;
+}
+
+const ObjectClassInfo* DeviceInfoManager::getIFCardInfo(int cardId, const VersionType* version) const {
+    if (version == nullptr) {
+        VAssertDoAssertion(u"DeviceInfoManager::getIFCardInfo", __LINE__, "pVersion != NULL");
+        return nullptr;
+    }
+    const auto found = m_ifCards.find(cardId);
+    if (found == m_ifCards.end()) {
+        return nullptr;
+    }
+    return dynamic_cast<const ObjectClassInfo*>(found->second.first->getInfoForVersion(*version));
+}
+
+const ObjectClassInfo* DeviceInfoManager::getIFCardInfo(const TypeVer& typeAndVersion) const {
+    return getIFCardInfo(typeAndVersion.getId(), &typeAndVersion.getVersion());
+}
+
+void DeviceInfoManager::getDeviceInfoList(std::vector<const ElementClassInfo*>& infos) const {
+    infos.clear();
+    infos.reserve(m_classInfos.size());
+    for (const auto& [typeId, info] : m_classInfos) {
+        infos.push_back(info.get());
+    }
+}
+
+void DeviceInfoManager::getIFCardInfoList(std::vector<const ObjectClassInfo*>& cards) const {
+    cards.clear();
+    cards.reserve(m_ifCards.size());
+    for (const auto& [cardId, entry] : m_ifCards) {
+        cards.push_back(entry.first.get());
+    }
+}
+
+std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(const ElementClassInfo* info,
+                                                                   ParamObjectFactory* factory) const {
+    if (info == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<FireSystemElement> device = info->createElement();
+    if (!device) {
+        VAssertDoAssertion(u"DeviceInfoManager::createDevice", __LINE__, "pDevice != NULL");
+        return nullptr;
+    }
+    device->setup(factory);
+    return device;
+}
+
+std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(int typeId, const VersionType* version) {
+    return createDevice(getDeviceInfo(typeId, version));
+}
+
+void DeviceInfoManager::registerSupportedIFCardList(IFCardMap cards, const InternationalString* familyName) {
+    for (auto& [cardId, card] : cards) {
+        if (!card) {
+            continue;
+        }
+        m_ifCards[cardId] = IFCardEntry(std::move(card), familyName);
+    }
+}
+
+InternationalString DeviceInfoManager::getTypeVerString(const TypeVer& typeAndVersion) {
+    getDeviceInfo(typeAndVersion.getId(), nullptr);
+    return typeAndVersion.getString();
+}
+
+const InternationalString* DeviceInfoManager::getClassInfoManagerNameForDevice(int typeId) const {
+    const InternationalString* name = nullptr;
+    for (const std::unique_ptr<ClassInfoManager>& provider : m_managerList) {
+        if (typeId < provider->getFirstTypeId() || typeId > provider->getLastTypeId()) {
+            continue;
+        }
+        if (name == nullptr) {
+            name = &provider->getName();
+        } else if (*name != provider->getName()) {
+            VAssertDoAssertion(u"DeviceInfoManager::getClassInfoManagerNameForDevice", __LINE__,
+                               "*pString == (*it)->getName()");
+        }
+    }
+    if (name != nullptr) {
+        return name;
+    }
+    const auto card = m_ifCards.find(typeId);
+    return card != m_ifCards.end() ? card->second.second : nullptr;
+}
+
+void DeviceInfoManager::writeDeviceInfoXML() const {
+    static_cast<void>(VLogger::getLogger(u"DeviceInfoManager"));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Core/Model/Devices/DeviceInfo/ClassInfoManager.h"
+#include "Core/Model/Devices/DeviceInfo/PseudoTypeContributor.h"
+#include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
+#include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
+#include "Utils/Model/VParam/IntegerParamInfo.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// An element whose kind is decided by the class info it is made from.
+class CatalogueTestElement : public FireSystemElement {
+public:
+    explicit CatalogueTestElement(const ElementClassInfo& info) : FireSystemElement(info) {}
+    CatalogueTestElement(const CatalogueTestElement&) = default;
+    std::unique_ptr<FireSystemElement> clone() const override {
+        return std::make_unique<CatalogueTestElement>(*this);
+    }
+};
+
+// A class of the catalogue with a name, an optional firmware range and one integer
+// parameter (1001, the serial number).
+class CatalogueTestClass : public ElementClassInfo {
+public:
+    CatalogueTestClass(std::uint16_t id, const char16_t* name, VersionType first = VersionType(),
+                       VersionType last = VersionType())
+        : ElementClassInfo(InternationalString(name), id, first, last) {
+        appendParameter(std::make_unique<IntegerParamInfo>(1001, 0, 0, 0, nullptr, 0, 0, 1000000));
+    }
+
+    const char16_t* getSerializationName() const override { return getName(); }
+    std::unique_ptr<FireSystemElement> createElement() const override {
+        return std::make_unique<CatalogueTestElement>(*this);
+    }
+};
+
+// A family whose classes are made by a function, once per build.
+class CatalogueTestFamily : public ClassInfoManager {
+public:
+    using Maker = std::function<void(ClassInfoList&)>;
+
+    CatalogueTestFamily(const char16_t* name, int first, int last, Maker maker)
+        : ClassInfoManager(name), m_first(first), m_last(last), m_maker(std::move(maker)) {}
+
+    int getFirstTypeId() const override { return m_first; }
+    int getLastTypeId() const override { return m_last; }
+    void performRunTimeDeviceUpdates() override { ++runTimeUpdates; }
+    void buildClassInfos(ClassInfoList& infos) override { m_maker(infos); }
+
+    int runTimeUpdates = 0;
+
+private:
+    int m_first;
+    int m_last;
+    Maker m_maker;
+};
+
+// Makes a class of any type id in its range and counts how often it was asked.
+class CatalogueTestContributor : public PseudoTypeContributor {
+public:
+    CatalogueTestContributor(int first, int last) : m_first(first), m_last(last) {}
+    std::unique_ptr<ElementClassInfo> createPseudoType(int typeId, const VersionType*) const override {
+        ++asked;
+        if (typeId < m_first || typeId > m_last) {
+            return nullptr;
+        }
+        return std::make_unique<CatalogueTestClass>(static_cast<std::uint16_t>(typeId), u"Pseudo");
+    }
+
+    mutable int asked = 0;
+
+private:
+    int m_first;
+    int m_last;
+};
+
+inline VersionType version(unsigned major, unsigned minor, unsigned patch = 0) {
+    return VersionType(major, minor, patch);
+}
