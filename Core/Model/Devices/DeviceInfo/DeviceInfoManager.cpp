@@ -1,6 +1,7 @@
 #include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 
 #include "Core/Model/Devices/DeviceInfo/PseudoTypeContributor.h"
+#include "Core/Model/Devices/ParamObjs/DeviceClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
 #include "Utils/Model/Base/VAssert.h"
@@ -78,7 +79,10 @@ void DeviceInfoManager::buildInfoForAllDevices() {
             }
         }
     }
+    removeOrphans();
     sortOtherApprovalDevices();
+    updateContainersChildrenLists();
+    updateDeviceTypeFlag();
 }
 
 void DeviceInfoManager::sortOtherApprovalDevices() {
@@ -135,8 +139,147 @@ void DeviceInfoManager::addClassInfo(std::unique_ptr<ElementClassInfo> info) {
     }
 }
 
-bool DeviceInfoManager::isDeviceAcceptable(const ElementClassInfo& /*info*/) const {
+// The product's device-type filter is not known yet: only the monitoring-only question is
+// asked. Without a model framework (tests, tools) every class is accepted.
+bool DeviceInfoManager::isDeviceAcceptable(const ElementClassInfo& info) const {
+    if (AppModelServices::isModelFrameworkPresent() && AppModelServices::isMonitoringProduct()) {
+        return info.mayBeMonitored();
+    }
     return true;
+}
+
+bool DeviceInfoManager::isRooted(const ElementClassInfo* start) {
+    // A container chain that loops back on itself never reaches a root: the walk is bounded
+    // by the number of classes so such a chain counts as an orphan rather than hanging.
+    std::size_t steps = 0;
+    for (const ElementClassInfo* info = start; info != nullptr && steps <= m_classInfos.size(); ++steps) {
+        if (info->mayBeRoot()) {
+            return true;
+        }
+        const int containerId = info->getContainerId();
+        if (containerId == 0) {
+            return false;
+        }
+        const auto container = m_classInfos.find(containerId);
+        info = container != m_classInfos.end() ? container->second.get() : nullptr;
+    }
+    return false;
+}
+
+// A class is kept when a walk through its container ids reaches a class that may be a root.
+// A root-capable class whose own container chain leads nowhere becomes a pure root.
+void DeviceInfoManager::removeOrphans() {
+    std::vector<int> orphans;
+    for (auto& [typeId, child] : m_classInfos) {
+        if (!child) {
+            VAssertDoAssertion(u"DeviceInfoManager::removeOrphans", __LINE__, "pChild != NULL");
+            continue;
+        }
+        if (child->mayBeRoot() && child->getContainerId() != 0) {
+            const auto container = m_classInfos.find(child->getContainerId());
+            if (container == m_classInfos.end() || !isRooted(container->second.get())) {
+                child->setContainerType(0);
+            }
+        }
+        if (!isRooted(child.get())) {
+            orphans.push_back(typeId);
+        }
+    }
+    for (int typeId : orphans) {
+        const auto found = m_classInfos.find(typeId);
+        m_otherApprovalDevices.push_back(std::move(found->second));
+        m_classInfos.erase(found);
+    }
+}
+
+// Each class joins the child types of its containers (the other containers first, then its
+// own container id, which also becomes its container link unless one is set); then every
+// class accepts the child types of its base classes.
+void DeviceInfoManager::updateContainersChildrenLists() {
+    for (auto& [typeId, child] : m_classInfos) {
+        if (!child) {
+            VAssertDoAssertion(u"DeviceInfoManager::updateContainersChildrenLists", __LINE__, "pChild != NULL");
+            continue;
+        }
+        if (child->getContainerId() == 0) {
+            continue;
+        }
+        std::vector<int> containerIds = child->getOtherContainers();
+        containerIds.push_back(child->getContainerId());
+        for (int containerId : containerIds) {
+            const auto found = m_classInfos.find(containerId);
+            if (found == m_classInfos.end() || !found->second) {
+                VAssertDoAssertion(u"DeviceInfoManager::updateContainersChildrenLists", __LINE__,
+                                   "pContainer != NULL");
+                continue;
+            }
+            ElementClassInfo& container = *found->second;
+            if (child->m_pContainerType == nullptr) {
+                child->m_pContainerType = &container;
+            }
+            container.updateChildrenList({child.get()});
+        }
+    }
+    for (auto& [typeId, info] : m_classInfos) {
+        if (!info) {
+            continue;
+        }
+        for (const ElementClassInfo* base = info->getBaseClass(); base != nullptr && base != info.get();) {
+            for (const ElementClassInfo* inherited : base->getChildTypes()) {
+                if (inherited != nullptr && !info->isLegalChildType(*inherited)) {
+                    info->updateChildrenList({inherited});
+                }
+            }
+            const ElementClassInfo* next = base->getBaseClass();
+            if (next == base) {
+                break;
+            }
+            base = next;
+        }
+    }
+}
+
+// A device, and every class on its container chain but the topmost, is part of the device
+// address; a class with a base class then takes its bases' flags, the last base reached
+// deciding.
+void DeviceInfoManager::updateDeviceTypeFlag() {
+    for (auto& [typeId, child] : m_classInfos) {
+        if (!child) {
+            VAssertDoAssertion(u"DeviceInfoManager::updateDeviceTypeFlag", __LINE__, "pChild != NULL");
+            continue;
+        }
+        if (dynamic_cast<const DeviceClassInfo*>(child.get()) == nullptr) {
+            continue;
+        }
+        child->setPartOfDeviceAddress(true);
+        // Bounded like the orphan walk, so that a container loop cannot hang the build.
+        std::size_t steps = 0;
+        for (int containerId = child->getContainerId(); containerId != 0 && steps < m_classInfos.size(); ++steps) {
+            const auto container = m_classInfos.find(containerId);
+            if (container == m_classInfos.end() || !container->second) {
+                VAssertDoAssertion(u"DeviceInfoManager::updateDeviceTypeFlag", __LINE__, "pContainer != NULL");
+                break;
+            }
+            ElementClassInfo& info = *container->second;
+            containerId = info.getContainerId();
+            if (containerId != 0) {
+                info.setPartOfDeviceAddress(true);  // the topmost class of the chain is not
+            }
+        }
+    }
+    for (auto& [typeId, info] : m_classInfos) {
+        if (!info) {
+            continue;
+        }
+        for (const ElementClassInfo* base = info->getBaseClass(); base != nullptr && base != info.get();) {
+            info->setPartOfDeviceAddress(base->isPartOfDeviceAddress());
+            const ElementClassInfo* next = base->getBaseClass();
+            if (next == base) {
+                break;
+            }
+            base = next;
+        }
+    }
 }
 
 const ElementClassInfo* DeviceInfoManager::getDeviceInfo(int typeId, const VersionType* version) {

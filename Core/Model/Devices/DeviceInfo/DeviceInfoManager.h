@@ -106,6 +106,11 @@ private:
     void buildInfoForAllDevices();
     void addClassInfo(std::unique_ptr<ElementClassInfo> info);
     void sortOtherApprovalDevices();
+    // Whether a walk up the container ids from the class reaches a class that may be a root.
+    bool isRooted(const ElementClassInfo* start);
+    void removeOrphans();
+    void updateContainersChildrenLists();
+    void updateDeviceTypeFlag();
     const ElementClassInfo* createPseudoClassInfo(int typeId, const VersionType* version);
 
     ClassInfoManagerList m_managerList;

@@ -2,6 +2,7 @@
 
 #include "Core/Model/Devices/DeviceInfo/ClassInfoManager.h"
 #include "Core/Model/Devices/DeviceInfo/PseudoTypeContributor.h"
+#include "Core/Model/Devices/ParamObjs/DeviceClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
@@ -21,21 +22,54 @@ public:
     }
 };
 
-// A class of the catalogue with a name, an optional firmware range and one integer
-// parameter (1001, the serial number).
-class CatalogueTestClass : public ElementClassInfo {
+// A class of the catalogue with a name, an optional firmware range, one integer
+// parameter (1001, the serial number) and containment rules set by the test.
+template <class Base>
+class CatalogueTestClassOf : public Base {
 public:
-    CatalogueTestClass(std::uint16_t id, const char16_t* name, VersionType first = VersionType(),
-                       VersionType last = VersionType())
-        : ElementClassInfo(InternationalString(name), id, first, last) {
-        appendParameter(std::make_unique<IntegerParamInfo>(1001, 0, 0, 0, nullptr, 0, 0, 1000000));
+    CatalogueTestClassOf(std::uint16_t id, const char16_t* name, VersionType first = VersionType(),
+                         VersionType last = VersionType())
+        : Base(InternationalString(name), id, first, last) {
+        this->appendParameter(std::make_unique<IntegerParamInfo>(1001, 0, 0, 0, nullptr, 0, 0, 1000000));
     }
 
-    const char16_t* getSerializationName() const override { return getName(); }
+    const char16_t* getSerializationName() const override { return this->getName(); }
     std::unique_ptr<FireSystemElement> createElement() const override {
         return std::make_unique<CatalogueTestElement>(*this);
     }
+
+    bool mayBeRoot() const override { return m_root; }
+    bool mayBeMonitored() const override { return m_monitored; }
+    std::vector<int> getOtherContainers() const override { return m_otherContainers; }
+    const ElementClassInfo* getBaseClass() const override { return m_base; }
+
+    CatalogueTestClassOf& root() {
+        m_root = true;
+        return *this;
+    }
+    CatalogueTestClassOf& in(int containerId, std::vector<int> others = {}) {
+        this->setContainerType(containerId);
+        m_otherContainers = std::move(others);
+        return *this;
+    }
+    CatalogueTestClassOf& notMonitored() {
+        m_monitored = false;
+        return *this;
+    }
+    CatalogueTestClassOf& basedOn(const ElementClassInfo* base) {
+        m_base = base;
+        return *this;
+    }
+
+private:
+    bool m_root = false;
+    bool m_monitored = true;
+    std::vector<int> m_otherContainers;
+    const ElementClassInfo* m_base = nullptr;
 };
+
+using CatalogueTestClass = CatalogueTestClassOf<ElementClassInfo>;
+using CatalogueTestDevice = CatalogueTestClassOf<DeviceClassInfo>;
 
 // A family whose classes are made by a function, once per build.
 class CatalogueTestFamily : public ClassInfoManager {

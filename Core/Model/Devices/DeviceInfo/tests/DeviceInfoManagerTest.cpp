@@ -1,6 +1,11 @@
 #include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 #include "Core/Model/Devices/DeviceInfo/tests/CatalogueTestClasses.h"
 
+#include "Utils/Model/CoreUtils/AssertionLogger.h"
+#include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/Services/AppModelServices.h"
+#include "Utils/Model/Services/ModelFramework.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +24,9 @@ DeviceInfoManager::ClassInfoManagerList familyOf500(std::vector<Registration> re
     providers.push_back(std::make_unique<CatalogueTestFamily>(
         u"Family", 1, 1000, [registrations](ClassInfoManager::ClassInfoList& infos) {
             for (const Registration& entry : registrations) {
-                infos.push_back(std::make_unique<CatalogueTestClass>(500, entry.name, entry.first, entry.last));
+                auto info = std::make_unique<CatalogueTestClass>(500, entry.name, entry.first, entry.last);
+                info->root();
+                infos.push_back(std::move(info));
             }
         }));
     return providers;
@@ -45,10 +52,12 @@ TEST(DeviceInfoManagerTest, RegistrationsOfOneTypeMergeIntoOneVersionChain) {
         const char* what;
         std::vector<Registration> registrations;
         std::u16string chain;
+        std::size_t reports = 0;
     };
     const std::vector<Case> cases = {
         {"both without range: the first stays", {{u"A", {}, {}}, {u"B", {}, {}}}, u"A;"},
-        {"one without range: the first stays", {{u"A", {}, {}}, {u"B", version(1, 0), version(1, 99)}}, u"A;"},
+        {"one without range: the first stays, reported", {{u"A", {}, {}}, {u"B", version(1, 0), version(1, 99)}},
+         u"A;", 1},
         {"a later range becomes the entry", {{u"A", version(1, 0), version(1, 99, 99)}, {u"B", version(2, 0), kTop}},
          u"B;A;"},
         {"an earlier range goes behind", {{u"B", version(2, 0), kTop}, {u"A", version(1, 0), version(1, 99, 99)}},
@@ -62,9 +71,11 @@ TEST(DeviceInfoManagerTest, RegistrationsOfOneTypeMergeIntoOneVersionChain) {
          u"C;B;A;"},
     };
     for (const Case& c : cases) {
+        ScopedLogCapture asserts(getAssertionLogger());
         DeviceInfoManager manager;
         manager.buildCatalogue(familyOf500(c.registrations));
         EXPECT_EQ(chainOf(manager.getDeviceInfo(500)), c.chain) << c.what;
+        EXPECT_EQ(asserts.getMessages().size(), c.reports) << c.what;
         EXPECT_EQ(manager.getDeviceCount(), 1) << c.what;
     }
 }
@@ -89,10 +100,13 @@ TEST(DeviceInfoManagerTest, BuildSetsUpEveryClassAndLetsEachFamilyUpdateOnce) {
     DeviceInfoManager::ClassInfoManagerList providers;
     auto first = std::make_unique<CatalogueTestFamily>(u"Pipes", 100, 199, [](ClassInfoManager::ClassInfoList& infos) {
         infos.push_back(std::make_unique<CatalogueTestClass>(120, u"Detector"));
+        static_cast<CatalogueTestClass&>(*infos.back()).in(110);
         infos.push_back(std::make_unique<CatalogueTestClass>(110, u"Network"));
+        static_cast<CatalogueTestClass&>(*infos.back()).root();
     });
     auto second = std::make_unique<CatalogueTestFamily>(u"Gas", 200, 299, [](ClassInfoManager::ClassInfoList& infos) {
         infos.push_back(std::make_unique<CatalogueTestClass>(200, u"Sensor"));
+        static_cast<CatalogueTestClass&>(*infos.back()).root();
     });
     const CatalogueTestFamily& pipes = *first;
     providers.push_back(std::move(first));
@@ -148,6 +162,139 @@ TEST(DeviceInfoManagerTest, AnUnknownTypeIsMadeByTheFirstContributorThatCan) {
     std::unique_ptr<FireSystemElement> made800 = manager.createDevice(800);
     ASSERT_NE(made800, nullptr);
     EXPECT_EQ(nameOf(&made800->getClassInfo()), u"Pseudo");
+}
+
+// A site: network 10 (a root) holds loop 20, which holds detector 30; module 31 sits in
+// loop 20 or directly in the network; 40 names a container nobody has; panel 50 may be a
+// root but names a missing container; 60 is a root that inherits the network's children.
+DeviceInfoManager::ClassInfoManagerList siteFamily() {
+    DeviceInfoManager::ClassInfoManagerList providers;
+    providers.push_back(std::make_unique<CatalogueTestFamily>(
+        u"Site", 1, 100, [](ClassInfoManager::ClassInfoList& infos) {
+            auto network = std::make_unique<CatalogueTestClass>(10, u"Network");
+            network->root();
+            const ElementClassInfo* networkInfo = network.get();
+            infos.push_back(std::move(network));
+            infos.push_back(std::make_unique<CatalogueTestClass>(20, u"Loop"));
+            static_cast<CatalogueTestClass&>(*infos.back()).in(10);
+            infos.push_back(std::make_unique<CatalogueTestDevice>(30, u"Detector"));
+            static_cast<CatalogueTestDevice&>(*infos.back()).in(20);
+            infos.push_back(std::make_unique<CatalogueTestDevice>(31, u"Module"));
+            static_cast<CatalogueTestDevice&>(*infos.back()).in(20, {10});
+            infos.push_back(std::make_unique<CatalogueTestDevice>(40, u"Stray"));
+            static_cast<CatalogueTestDevice&>(*infos.back()).in(99);
+            infos.push_back(std::make_unique<CatalogueTestClass>(50, u"Panel"));
+            static_cast<CatalogueTestClass&>(*infos.back()).in(99).root();
+            infos.push_back(std::make_unique<CatalogueTestClass>(60, u"Gateway"));
+            static_cast<CatalogueTestClass&>(*infos.back()).root().basedOn(networkInfo);
+        }));
+    return providers;
+}
+
+std::vector<int> idsOf(const std::vector<const ElementClassInfo*>& infos) {
+    std::vector<int> ids;
+    for (const ElementClassInfo* info : infos) {
+        ids.push_back(info != nullptr ? info->getId() : -1);
+    }
+    return ids;
+}
+
+TEST(DeviceInfoManagerTest, BuildDropsOrphansAndLinksContainersAndChildren) {
+    ScopedLogCapture asserts(getAssertionLogger());
+    DeviceInfoManager manager;
+    manager.buildCatalogue(siteFamily());
+
+    std::vector<const ElementClassInfo*> known;
+    manager.getDeviceInfoList(known);
+    EXPECT_EQ(idsOf(known), (std::vector<int>{10, 20, 30, 31, 50, 60}));
+    ASSERT_EQ(manager.getOtherApprovalDevices().size(), 1u);
+    EXPECT_EQ(manager.getOtherApprovalDevices()[0]->getId(), 40);
+    EXPECT_EQ(manager.getDeviceInfo(40), nullptr);
+    EXPECT_EQ(nameOf(manager.getFilteredDeviceInfo(40)), u"Stray");
+    EXPECT_EQ(manager.getFilteredDeviceInfo(41), nullptr);
+
+    const ElementClassInfo& network = *manager.getDeviceInfo(10);
+    const ElementClassInfo& loop = *manager.getDeviceInfo(20);
+    const ElementClassInfo& module = *manager.getDeviceInfo(31);
+    EXPECT_EQ(manager.getDeviceInfo(50)->getContainerId(), 0);  // a root whose container is missing
+    EXPECT_EQ(loop.getContainerType(), &network);
+    // The other containers are linked first, so the network is the module's container.
+    EXPECT_EQ(module.getContainerType(), &network);
+    EXPECT_EQ(idsOf(network.getChildTypes()), (std::vector<int>{20, 31}));
+    EXPECT_EQ(idsOf(loop.getChildTypes()), (std::vector<int>{30, 31}));
+    EXPECT_TRUE(loop.isLegalChildType(module));
+    EXPECT_FALSE(loop.isLegalChildType(network));
+    // The gateway accepts what its base class, the network, accepts.
+    EXPECT_EQ(idsOf(manager.getDeviceInfo(60)->getChildTypes()), (std::vector<int>{20, 31}));
+
+    // Devices and their containers below the topmost one form the device address.
+    EXPECT_TRUE(manager.getDeviceInfo(30)->isPartOfDeviceAddress());
+    EXPECT_TRUE(loop.isPartOfDeviceAddress());
+    EXPECT_FALSE(network.isPartOfDeviceAddress());
+    EXPECT_FALSE(manager.getDeviceInfo(50)->isPartOfDeviceAddress());
+    EXPECT_TRUE(asserts.getMessages().empty());
+}
+
+// The running product: monitoring-only or not.
+class ProductFramework : public ModelFramework {
+public:
+    explicit ProductFramework(bool monitoring) : m_monitoring(monitoring) {
+        AppModelServices::setModelFramework(*this);
+    }
+    ~ProductFramework() override { AppModelServices::clearModelFramework(); }
+    ProductFramework(const ProductFramework&) = delete;
+    ProductFramework& operator=(const ProductFramework&) = delete;
+
+    Win32Registry& getRegistry() override { throw std::logic_error("not used"); }
+    const ProductInformation& getProductInformation() override { throw std::logic_error("not used"); }
+    AppSettingsManager& getAppSettingsManager() override { throw std::logic_error("not used"); }
+    bool isMonitoringProduct() override { return m_monitoring; }
+    std::vector<NotificationPublisher*> getAllNotificationPublishers() override { return {}; }
+    const AppCommandLineInfo& getCommandLineInfo() override { throw std::logic_error("not used"); }
+
+private:
+    bool m_monitoring;
+};
+
+TEST(DeviceInfoManagerTest, AMonitoringProductSetsAsideClassesThatCannotBeMonitored) {
+    const ProductFramework monitoring(true);
+    DeviceInfoManager::ClassInfoManagerList providers;
+    providers.push_back(std::make_unique<CatalogueTestFamily>(
+        u"Family", 1, 1000, [](ClassInfoManager::ClassInfoList& infos) {
+            infos.push_back(std::make_unique<CatalogueTestClass>(500, u"Old", version(1, 0), version(2, 0)));
+            infos.push_back(std::make_unique<CatalogueTestClass>(500, u"New", version(3, 0), kTop));
+            infos.push_back(std::make_unique<CatalogueTestClass>(400, u"Other"));
+            infos.push_back(std::make_unique<CatalogueTestClass>(600, u"Watched"));
+            for (std::size_t i = 0; i < 3; ++i) {
+                static_cast<CatalogueTestClass&>(*infos[i]).notMonitored();
+            }
+            static_cast<CatalogueTestClass&>(*infos.back()).root();
+        }));
+    DeviceInfoManager manager;
+    manager.buildCatalogue(std::move(providers));
+
+    EXPECT_EQ(manager.getDeviceCount(), 1);
+    EXPECT_EQ(manager.getDeviceInfo(500), nullptr);
+    const std::vector<std::u16string> aside = {u"Other", u"Old", u"New"};  // by type id, then range
+    ASSERT_EQ(manager.getOtherApprovalDevices().size(), aside.size());
+    for (std::size_t i = 0; i < aside.size(); ++i) {
+        EXPECT_EQ(nameOf(manager.getOtherApprovalDevices()[i].get()), aside[i]);
+    }
+    const VersionType v150 = version(1, 50);
+    const VersionType v250 = version(2, 50);
+    EXPECT_EQ(nameOf(manager.getFilteredDeviceInfo(500)), u"New");
+    EXPECT_EQ(nameOf(manager.getFilteredDeviceInfo(500, &v150)), u"Old");
+    EXPECT_EQ(manager.getFilteredDeviceInfo(500, &v250), nullptr);
+
+    // A class made on demand that the product refuses is reported and not kept.
+    ScopedLogCapture asserts(getAssertionLogger());
+    const CatalogueTestContributor contributor(700, 700);
+    manager.registerPseudoTypeContributor(contributor);
+    auto refused = std::make_unique<CatalogueTestClass>(701, u"Refused");
+    refused->notMonitored();
+    manager.addPseudoClassInfo(std::move(refused));
+    EXPECT_EQ(manager.getDeviceInfo(701), nullptr);
+    EXPECT_EQ(asserts.getMessages().size(), 1u);
 }
 
 TEST(DeviceInfoManagerTest, InterfaceCardsAreFoundByIdAndNameTheirFamily) {
