@@ -169,6 +169,10 @@ std::optional<InternationalString> MessagePackerImpl::stringFromData(const Abstr
     return PrimitiveSerialization::stringFromParam(*typed);
 }
 
+void MessagePackerImpl::structFromData(const AbstractParam& /*param*/, std::span<std::uint8_t> /*field*/) {
+    VAssertDoAssertion(u"MessagePackerImpl::structFromData", __LINE__, "false");
+}
+
 bool MessagePackerImpl::bitFieldFromData(const AbstractParam& param, std::span<std::uint8_t> field,
                                          std::uint32_t bitMask, bool inverted) {
     const BoolParam* typed = requireKind<BoolParam>(param, u"MessagePackerImpl::bitFieldFromData", "pBool != NULL");
@@ -403,6 +407,11 @@ bool MessagePackerImpl::dataFromCharArray(AbstractParam& param, std::span<const 
 bool MessagePackerImpl::dataFromString(AbstractParam& param, const InternationalString& text) {
     StringParam* typed = dynamic_cast<StringParam*>(&param);
     return typed != nullptr && PrimitiveSerialization::paramFromString(text, *typed);
+}
+
+bool MessagePackerImpl::dataFromStruct(AbstractParam& /*param*/, std::span<const std::uint8_t> /*field*/) {
+    VAssertDoAssertion(u"MessagePackerImpl::dataFromStruct", __LINE__, "false");
+    return true;
 }
 
 bool MessagePackerImpl::dataFromBitField(AbstractParam& param, std::span<const std::uint8_t> field,

@@ -54,6 +54,9 @@ public:
     static bool asciiCharArrayFromData(const AbstractParam& param, std::span<char> field);
     // The text, or the empty text for an empty parameter.
     static std::optional<InternationalString> stringFromData(const AbstractParam& param);
+    // No parameter carries a whole raw structure: every call is a broken precondition,
+    // reported, and the field is left as it is.
+    static void structFromData(const AbstractParam& param, std::span<std::uint8_t> field);
 
     // Sets the mask's bits in the field when the value (negated when inverted) is true and
     // clears them when false, other bits kept; false for a mask wider than the field.
@@ -103,6 +106,9 @@ public:
     // refused. The parameter's own refusal passes through as its exception.
     static bool dataFromCharArray(AbstractParam& param, std::span<const char> field);
     static bool dataFromString(AbstractParam& param, const InternationalString& text);
+    // Not supported either way: reported, the parameter left as it is. It answers true so
+    // that a packer calling it names no parameter as refused for the caller's mistake.
+    static bool dataFromStruct(AbstractParam& param, std::span<const std::uint8_t> field);
     // True when any bit of the mask is set, negated when inverted.
     static bool dataFromBitField(AbstractParam& param, std::span<const std::uint8_t> field, std::uint32_t bitMask,
                                  bool inverted);

@@ -74,6 +74,18 @@ TEST(MessagePackerConverters, WrongKindsAreReportedAndRefused) {
     EXPECT_EQ(target.getValue(), 3);
 }
 
+TEST(MessagePackerConverters, WholeStructuresAreNotCarriedEitherWay) {
+    IntegerParam number(IntegerParam::getUnassociatedIntegerParamInfo(), 3);
+    std::array<std::uint8_t, 4> field{1, 2, 3, 4};
+    AssertionCapture assertions;
+    Impl::structFromData(number, field);
+    EXPECT_EQ(field, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    // True, so that the caller's mistake does not name the parameter as refusing a value.
+    EXPECT_TRUE(Impl::dataFromStruct(number, field));
+    EXPECT_EQ(number.getValue(), 3);
+    EXPECT_EQ(assertions.count(), 2U);
+}
+
 TEST(MessagePackerConverters, IntegerAndBoolStoreIntoTheirParameters) {
     IntegerParam number(IntegerParam::getUnassociatedIntegerParamInfo(), 0);
     BoolParam flag(BoolParam::getUnassociatedBoolParamInfo(), false);
