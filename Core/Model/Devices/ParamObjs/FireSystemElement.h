@@ -4,12 +4,15 @@
 #include "Core/Model/Devices/ParamObjs/ElementState.h"
 #include "Utils/Model/Lists/TreeNode.h"
 #include "Utils/Model/VParam/Objects/AddressType.h"
+#include "Utils/Model/VParam/Objects/IdAndIndex.h"
 #include "Utils/Model/VParam/Objects/ParamObject.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ElementClassInfo;
+class PacketFramer;
 
 // A node of the element tree that the whole system works on: the root of a site or
 // network, a loop, a logical node, a device or one of its sub-devices. An element is at
@@ -81,10 +84,40 @@ public:
     // After loading: below a masked element every offline child is masked too.
     virtual void deserializeLinks(bool flag);
 
+    // Message serialisation (bodies in FireSystemElementSerialization.cpp).
+    // A message that could not be read: its id, or -1 when the stream itself failed, and
+    // the failure's text (empty when the message merely ran short).
+    using DeserializationError = std::pair<int, InternationalString>;
+    using DeserializationErrors = std::vector<DeserializationError>;
+
+    // False, writing nothing, for an element that may not be written out. A class that
+    // uses the object serializer is written by it; any other as its messages, each framed
+    // when a framer is given. True when anything was written.
+    bool serialize(SendStream& stream, PacketFramer* framer, bool flag) const override;
+    // Reads what serialize wrote; messages that could not be read end in one
+    // DeviceDeserializationException naming the first of them.
+    void deserialize(RecvStream& stream, unsigned version, PacketFramer* framer) override;
+
+    // Each referenced message, built by the packer of its id, framed when a framer is given.
+    static void serializeParamObjectUsingMsg(const ParamObject& object, const std::vector<IdAndIndex>& references,
+                                             SendStream& stream, PacketFramer* framer);
+    // One framed message per reference into the object, collecting what could not be
+    // read; a missing frame or a message without packer ends the reading.
+    static void deserializeParamObjectUsingMsg(ParamObject& object, const std::vector<IdAndIndex>& references,
+                                               RecvStream& stream, PacketFramer* framer,
+                                               DeserializationErrors& errors);
+
 protected:
     explicit FireSystemElement(const ElementClassInfo& classInfo);
     // The class, the parameters and the address; no parent, children or listeners.
     FireSystemElement(const FireSystemElement& other);
+
+    bool serializeUsingMsg(const std::vector<IdAndIndex>& references, SendStream& stream,
+                           PacketFramer* framer) const;
+    void deserializeUsingMsg(const std::vector<IdAndIndex>& references, RecvStream& stream, PacketFramer* framer);
+    // Raises DeviceDeserializationException for the first error that counts, after
+    // dropping messages that merely ran short where the class does not report that.
+    void reportDeserializationErrors(const DeserializationErrors& errors) const;
 
 private:
     AddressType m_address;
