@@ -3,7 +3,9 @@
 #include "Core/Model/Devices/DeviceInfo/PseudoTypeContributor.h"
 #include "Core/Model/Devices/ParamObjs/DeviceClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
+#include "Core/Model/Devices/ParamObjs/ElementState.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
+#include "Core/Model/ViewModels/DefaultElementModelInfo.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
 #include "Utils/Model/Services/AppModelServices.h"
@@ -384,6 +386,7 @@ void DeviceInfoManager::getIFCardInfoList(std::vector<const ObjectClassInfo*>& c
 }
 
 std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(const ElementClassInfo* info,
+                                                                   std::unique_ptr<ElementState> state,
                                                                    ParamObjectFactory* factory) const {
     if (info == nullptr) {
         return nullptr;
@@ -393,8 +396,16 @@ std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(const Element
         VAssertDoAssertion(u"DeviceInfoManager::createDevice", __LINE__, "pDevice != NULL");
         return nullptr;
     }
+    device->setState(std::move(state));
     device->setup(factory);
     return device;
+}
+
+std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(const ElementClassInfo* info) const {
+    if (info == nullptr) {
+        return nullptr;
+    }
+    return createDevice(info, DefaultElementModelInfo::getReference().createState(ElementState::OfflineId), nullptr);
 }
 
 std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(int typeId, const VersionType* version) {

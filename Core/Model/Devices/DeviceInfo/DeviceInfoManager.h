@@ -11,6 +11,7 @@
 #include <vector>
 
 class ElementClassInfo;
+class ElementState;
 class FireSystemElement;
 class ObjectClassInfo;
 class ParamObjectFactory;
@@ -69,10 +70,12 @@ public:
     // version range.
     const OwnedClassInfos& getOtherApprovalDevices() const { return m_otherApprovalDevices; }
 
-    // A new element of the class, set up with the factory (which may be null); null for
-    // a null class. The caller owns it.
-    std::unique_ptr<FireSystemElement> createDevice(const ElementClassInfo* info,
-                                                    ParamObjectFactory* factory = nullptr) const;
+    // A new element of the class with the state, set up with the factory (which may be
+    // null); null for a null class. The caller owns it.
+    std::unique_ptr<FireSystemElement> createDevice(const ElementClassInfo* info, std::unique_ptr<ElementState> state,
+                                                    ParamObjectFactory* factory) const;
+    // The same, offline and without a factory.
+    std::unique_ptr<FireSystemElement> createDevice(const ElementClassInfo* info) const;
     std::unique_ptr<FireSystemElement> createDevice(int typeId, const VersionType* version = nullptr);
 
     // Adds a class made on demand when the product accepts it; otherwise reports it and

@@ -1,5 +1,6 @@
 #include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 #include "Core/Model/Devices/DeviceInfo/tests/CatalogueTestClasses.h"
+#include "Core/Model/Devices/ParamObjs/ElementState.h"
 
 #include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
@@ -127,6 +128,8 @@ TEST(DeviceInfoManagerTest, BuildSetsUpEveryClassAndLetsEachFamilyUpdateOnce) {
     ASSERT_NE(sensor, nullptr);
     EXPECT_EQ(&sensor->getClassInfo(), infos[2]);
     EXPECT_NE(sensor->getParam(1001), nullptr);
+    ASSERT_NE(sensor->getState(), nullptr);
+    EXPECT_EQ(sensor->getState()->getId(), ElementState::OfflineId);
     EXPECT_EQ(manager.createDevice(nullptr), nullptr);
     EXPECT_EQ(manager.createDevice(999), nullptr);
 
