@@ -235,7 +235,7 @@ void CorvaneBacnetEventPacker::deserializeExtraParams(RecvStream& stream, VEvent
     const std::vector<std::uint32_t>& ids =
         m_bacnetEventInfo != nullptr ? m_bacnetEventInfo->getExtraParameterIds() : noIds;
     const int idCount = static_cast<int>(ids.size());
-    BacnetTagHeader tag = BacnetTag::peekHeader(stream);
+    BacnetTagHeader tag = CorvaneBacnetEventValues::peekTag(stream);
     if (!tag.contextSpecific) {
         // The next record follows: this one has no extra values.
         if (idCount != 0) {
@@ -257,7 +257,7 @@ void CorvaneBacnetEventPacker::deserializeExtraParams(RecvStream& stream, VEvent
     std::vector<VParamKey> changedKeys;
     try {
         for (int index = 0; !stream.isEmpty(); ++index) {
-            tag = BacnetTag::peekHeader(stream);
+            tag = CorvaneBacnetEventValues::peekTag(stream);
             if (tag.type == TagType::ClosingTag) {
                 if (enclosed && tag.tagNumber == eventId) {
                     BacnetTag::readHeader(stream);

@@ -8,8 +8,72 @@
 #include <cstdint>
 #include <vector>
 
+namespace {
+
+constexpr std::uint8_t kLengthBits = 0x07;
+constexpr std::uint8_t kContextBit = 0x08;
+constexpr std::uint8_t kExtendedNumberNibble = 0x0F;
+constexpr std::uint8_t kExtendedLength = 5;
+constexpr std::uint8_t kOpeningLowNibble = BacnetTag::OpeningTagCode | BacnetTag::ContextSpecificCode;
+constexpr std::uint8_t kClosingLowNibble = BacnetTag::ClosingTagCode | BacnetTag::ContextSpecificCode;
+// The one-octet tags of the fixed-size header values: application tag, length 4.
+constexpr std::uint8_t kDateTagOctet = (BacnetSerialization::kDateTag << 4) | 4;
+constexpr std::uint8_t kTimeTagOctet = (BacnetSerialization::kTimeTag << 4) | 4;
+constexpr std::uint8_t kObjectIdTagOctet = (BacnetSerialization::kObjectIdTag << 4) | 4;
+constexpr std::uint32_t kFixedValueOctets = 5;
+
+// The data length of a one-octet application tag of that number and a length of 1 to 4,
+// or 0 when the octet is anything else.
+std::uint32_t shortApplicationLength(std::uint8_t octet, std::uint8_t tagNumber) {
+    const std::uint32_t length = octet & kLengthBits;
+    const bool matches = (octet >> 4) == tagNumber && (octet & kContextBit) == 0 && length >= 1 && length <= 4;
+    return matches ? length : 0;
+}
+
+}  // namespace
+
+// Records come by the thousand when a log is read, and nearly every header is written in
+// the same short forms: one-octet tags, unsigned and enumerated values of 1 to 4 octets.
+// Those are recognised on the unread octets directly, and only the data is decoded; any
+// other form takes the general decoders, which raise the exceptions the encoding calls for.
+bool CorvaneBacnetEventRecordHeader::readShortForms(RecvStream& stream) {
+    using namespace BacnetSerialization;
+    const std::uint8_t* octets = stream.getRawDataPtr();
+    const auto available = static_cast<std::uint32_t>(stream.getSize());
+    if (octets == nullptr || available < 1 + 3 * kFixedValueOctets + 2) {
+        return false;
+    }
+    const std::uint32_t sequenceLength = shortApplicationLength(octets[0], kUnsignedTag);
+    const std::uint32_t dateTag = 1 + sequenceLength;
+    const std::uint32_t eventIdTag = dateTag + 3 * kFixedValueOctets;
+    if (sequenceLength == 0 || eventIdTag >= available || octets[dateTag] != kDateTagOctet ||
+        octets[dateTag + kFixedValueOctets] != kTimeTagOctet ||
+        octets[dateTag + 2 * kFixedValueOctets] != kObjectIdTagOctet) {
+        return false;
+    }
+    const std::uint32_t eventIdLength = shortApplicationLength(octets[eventIdTag], kEnumeratedTag);
+    if (eventIdLength == 0 || eventIdTag + 1 + eventIdLength > available) {
+        return false;
+    }
+    stream.skipData(1);
+    sequenceNumber = decodeUnsigned(stream, sequenceLength);
+    sequenceNumberRead = true;
+    stream.skipData(1);
+    date = decodeDate(stream);
+    stream.skipData(1);
+    timeOfDay = decodeTime(stream);
+    stream.skipData(1);
+    objectId = decodeObjectId(stream);
+    stream.skipData(1);
+    eventId = decodeEnumerated(stream, eventIdLength);
+    return true;
+}
+
 void CorvaneBacnetEventRecordHeader::read(RecvStream& stream) {
     using namespace BacnetSerialization;
+    if (readShortForms(stream)) {
+        return;
+    }
     sequenceNumber = decodeApplicationUnsigned(stream);
     sequenceNumberRead = true;
     date = decodeApplicationDate(stream);
@@ -31,6 +95,32 @@ void skipData(RecvStream& stream, const BacnetTagHeader& tag) {
 }
 
 }  // namespace
+
+BacnetTagHeader peekTag(RecvStream& stream) {
+    const std::uint8_t* octets = stream.getRawDataPtr();
+    const std::int32_t available = stream.getSize();
+    if (octets != nullptr && available > 0) {
+        const std::uint8_t first = octets[0];
+        const auto number = static_cast<std::uint8_t>(first >> 4);
+        const std::uint8_t lowNibble = first & 0x0F;
+        const std::uint8_t length = first & kLengthBits;
+        if (number != kExtendedNumberNibble && length != kExtendedLength) {
+            if (lowNibble == kOpeningLowNibble) {
+                return {TagType::OpeningTag, number, true, 0};
+            }
+            if (lowNibble == kClosingLowNibble) {
+                return {TagType::ClosingTag, number, true, 0};
+            }
+            const bool contextSpecific = (first & kContextBit) != 0;
+            const bool valueInTag = !contextSpecific && number == BacnetSerialization::kBooleanTag;
+            if (valueInTag || length < available) {
+                return {TagType::GeneralTag, number, contextSpecific, length};
+            }
+        }
+    }
+    // Extended forms, and a length beyond the data, which the tag reader refuses.
+    return BacnetTag::peekHeader(stream);
+}
 
 void skipValue(RecvStream& stream) {
     const BacnetTagHeader first = BacnetTag::readHeader(stream);

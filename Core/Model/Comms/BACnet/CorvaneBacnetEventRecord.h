@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Comms/BACnet/BacnetObjectId.h"
+#include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/TimeType.h"
 
@@ -25,9 +26,18 @@ struct CorvaneBacnetEventRecordHeader {
     // Reads the five values in order. A bad encoding raises BacnetEncodingException and a
     // record cut short RecvStreamException; the values read before stay set.
     void read(RecvStream& stream);
+
+private:
+    // Reads the header when every value is in its usual short form; false, with nothing
+    // consumed, otherwise.
+    bool readShortForms(RecvStream& stream);
 };
 
 namespace CorvaneBacnetEventValues {
+
+// What BacnetTag::peekHeader answers, with the tag's usual one-octet forms read straight
+// from the unread octets (extra values are peeked once or twice each).
+BacnetTagHeader peekTag(RecvStream& stream);
 
 // Consumes one BACnet value whatever its kind: its tag and the data behind it. An
 // application boolean carries its value in the tag and has no data; a constructed value

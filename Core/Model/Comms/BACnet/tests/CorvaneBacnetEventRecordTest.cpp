@@ -1,5 +1,6 @@
 #include "Core/Model/Comms/BACnet/BacnetExceptions.h"
 #include "Core/Model/Comms/BACnet/BacnetSerialization.h"
+#include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Core/Model/Comms/BACnet/CorvaneBacnetEventRecord.h"
 #include "Core/Model/Comms/BACnet/tests/BacnetTestBytes.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
@@ -67,6 +68,19 @@ TEST(CorvaneBacnetEventRecordHeader, AFailureAfterTheSequenceNumberKeepsItsFullV
     EXPECT_FALSE(none.sequenceNumberRead);
 }
 
+TEST(CorvaneBacnetEventRecordHeader, LongerFormsOfTheValuesReadAlike) {
+    // The sequence number with its length in an octet of its own: legal, not the usual form.
+    Bytes longer = recordHeader();
+    longer[0] = 0x04;
+    longer.insert(longer.begin(), 0x25);
+    RecvStream in(longer);
+    CorvaneBacnetEventRecordHeader header;
+    header.read(in);
+    EXPECT_EQ(header.sequenceNumber, 0x12345678U);
+    EXPECT_EQ(header.eventId, 22U);
+    EXPECT_TRUE(in.isEmpty());
+}
+
 struct SkipCase {
     const char* name;
     Bytes value;
@@ -93,6 +107,27 @@ TEST(CorvaneBacnetEventValues, SkipValueConsumesExactlyOneValueOfEveryForm) {
         CorvaneBacnetEventValues::skipValue(in);
         EXPECT_EQ(in.getSize(), 1) << c.name;
     }
+}
+
+TEST(CorvaneBacnetEventValues, PeekTagAnswersAsTheTagReaderDoes) {
+    const Bytes cases[] = {
+        {0x21, 0x05},       {0x11},       {0x10, 0x21}, {0x3E, 0x3F}, {0x3F},       {0x09, 0x00},
+        {0x26, 1, 2, 3, 4, 5, 6},  {0xF9, 0x20, 0x05},  {0x25, 0x01, 0x07},       {0x5C, 1, 2, 3, 4},
+    };
+    for (const Bytes& bytes : cases) {
+        RecvStream fast(bytes);
+        RecvStream general(bytes);
+        const BacnetTagHeader peeked = CorvaneBacnetEventValues::peekTag(fast);
+        const BacnetTagHeader expected = BacnetTag::peekHeader(general);
+        EXPECT_EQ(peeked.type, expected.type) << int{bytes[0]};
+        EXPECT_EQ(peeked.tagNumber, expected.tagNumber) << int{bytes[0]};
+        EXPECT_EQ(peeked.contextSpecific, expected.contextSpecific) << int{bytes[0]};
+        EXPECT_EQ(peeked.lengthValueType, expected.lengthValueType) << int{bytes[0]};
+        EXPECT_EQ(fast.getSize(), static_cast<std::int32_t>(bytes.size())) << int{bytes[0]};
+    }
+    // A length beyond the data is refused, as the tag reader refuses it.
+    RecvStream tooLong(Bytes{0x24, 0x01});
+    EXPECT_THROW(CorvaneBacnetEventValues::peekTag(tooLong), BacnetEncodingException);
 }
 
 TEST(CorvaneBacnetEventValues, SkipValueRefusesWhatIsNoValue) {
