@@ -16,6 +16,7 @@
 #include "Core/Model/Devices/Serialization/EventFramer.h"
 #include "Core/Model/Devices/Serialization/LogicalFrameBuilder.h"
 #include "Core/Model/Devices/Serialization/LogicalFrameHeader.h"
+#include "Core/Model/Devices/Serialization/MessagePacker/tests/EventRecordTestSchema.h"
 #include "Core/Model/Devices/Serialization/ObjSerializer.h"
 #include "Core/Model/Devices/Serialization/PacketHdr.h"
 #include "Core/Model/Devices/Serialization/SimplePacketFramer.h"
@@ -872,6 +873,29 @@ void writePrimitiveFields(const fs::path& folder) {
     }
 }
 
+// Event records of the sample event packer: one whole, two in a run, one cut short inside
+// its time stamp and one whose level the event refuses; extended configuration packets:
+// the detector's number, an unknown number, and a packet cut short.
+void writeEventRecords(const fs::path& folder) {
+    using event_records::SampleRecord;
+    const auto seed = [](std::uint8_t choice, const std::vector<Bytes>& parts) {
+        Bytes bytes{choice};
+        for (const Bytes& part : parts) {
+            bytes.insert(bytes.end(), part.begin(), part.end());
+        }
+        return bytes;
+    };
+    const Bytes record = SampleRecord{42, 1797573906, 17, 12, 2}.bytes();
+    writeBytes(folder / "record", seed(0, {record}));
+    writeBytes(folder / "two-records", seed(0, {record, SampleRecord{43, 0, 100, 65535, 0}.bytes()}));
+    writeBytes(folder / "cut-short", seed(0, {Bytes(record.begin(), record.begin() + 6)}));
+    writeBytes(folder / "refused-level", seed(0, {SampleRecord{44, 1797573906, 101, 1, 1}.bytes()}));
+    const auto number = static_cast<std::uint8_t>(event_records::kSensitivityNumber);
+    writeBytes(folder / "config-known", seed(1, {{2, number, 200}}));
+    const auto unknown = static_cast<std::uint8_t>(number + 1);
+    writeBytes(folder / "config-unknown-and-short", seed(1, {{2, unknown, 9}, {1, number}}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -894,7 +918,7 @@ int main(int argc, char** argv) {
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
         {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
         {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts},
-        {"MessageFormat", writeMessageFormats}};
+        {"MessageFormat", writeMessageFormats}, {"EventRecords", writeEventRecords}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
