@@ -1,5 +1,6 @@
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
 
+#include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/OfflineState.h"
 #include "Utils/Model/Base/VAssert.h"
 
@@ -95,6 +96,16 @@ bool FireSystemElement::addChildren(std::vector<std::unique_ptr<FireSystemElemen
         // Never read past the address list: nothing is added.
         VAssertDoAssertion(u"FireSystemElement::addChildren", __LINE__, "addrList.size() == fsItemList.size()");
         return false;
+    }
+    const ElementClassInfo* previousClass = nullptr;
+    for (const auto& child : children) {
+        if (child == nullptr || &child->getClassInfo() == previousClass) {
+            continue;
+        }
+        previousClass = &child->getClassInfo();
+        if (!getClassInfo().isLegalChildType(*previousClass)) {
+            return false;  // nothing is inserted
+        }
     }
     OwnedSequence nodes;
     nodes.reserve(children.size());
