@@ -70,6 +70,9 @@ public:
     void setAttachedData(std::unique_ptr<ParamObject> data);
     std::unique_ptr<ParamObject> releaseAttachedData();
     virtual bool isLogicalNode() const { return false; }
+    // Whether the system opens connections to this element itself (a device family's
+    // networks and standalone devices say so).
+    virtual bool doesSupportConnection() const { return false; }
     // The element at that address anywhere in the tree, searched from this element: a
     // relative address (whose highest level lies inside this element's levels) is first
     // completed from this element's address. Null for an empty or unknown address.
@@ -77,7 +80,8 @@ public:
     // The child at exactly that address, or null.
     FireSystemElement* findChild(const AddressType& address) const;
     // Gives each element its address and adds them as children (the lists must be as long
-    // as each other); false, adding nothing, when the tree refuses them.
+    // as each other); false, adding nothing, when this element's class does not take one
+    // of their classes as child or the tree refuses them.
     bool addChild(const AddressType& address, std::unique_ptr<FireSystemElement> child);
     virtual bool addChildren(std::vector<std::unique_ptr<FireSystemElement>> children,
                              const std::vector<AddressType>& addresses);
