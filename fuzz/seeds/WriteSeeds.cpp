@@ -3,6 +3,7 @@
 //   build/release/bin/fuzz_write_seeds fuzz/corpus
 // Seeds that later findings add by hand (named after what they show) stay as they are.
 #include "fuzz/support/BacnetParamKinds.h"
+#include "fuzz/support/PackerSample.h"
 #include "fuzz/support/ParamKinds.h"
 #include "fuzz/support/PrimitiveFields.h"
 #include "fuzz/support/SampleSchema.h"
@@ -847,6 +848,14 @@ void writeBacnetPropertyValues(const fs::path& folder) {
     });
 }
 
+// Message packers: each sample message and the sample element's configuration stream, as
+// the sample writes them.
+void writeMessagePackers(const fs::path& folder) {
+    for (const auto& [name, seed] : orv::fuzz::PackerSample::get().seeds()) {
+        writeBytes(folder / name, seed);
+    }
+}
+
 // Primitive device fields: per field, its index byte, then what the field writes back after
 // reading a byte pattern, the pattern ending in a zero byte (a text that fits), and zero bytes.
 void writePrimitiveFields(const fs::path& folder) {
@@ -908,7 +917,7 @@ int main(int argc, char** argv) {
         {"Frames", writeFrames},
         {"CompoundFile", writeCompoundFiles}, {"Zip", writeZips},
         {"RegistryHive", writeHive},          {"ParamObjectXML", writeParamObjects},
-        {"ObjectRecords", writeObjectRecords},
+        {"ObjectRecords", writeObjectRecords}, {"MessagePackers", writeMessagePackers},
         {"ParamText", writeParamTexts},       {"RecvStream", writeStreams},
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
