@@ -1,5 +1,6 @@
 #include "Core/Model/Devices/ParamObjs/BaseDeviceSerializationException.h"
 
+#include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
 #include "Utils/Model/VParam/Kinds/BaseAddressParam.h"
@@ -55,7 +56,7 @@ InternationalString BaseDeviceSerializationException::getAddressString(const Fir
 }
 
 InternationalString BaseDeviceSerializationException::getTypeVersionString(const TypeVer& typeVer) {
-    return u" (" + typeVer.getString() + u")";
+    return u" (" + DeviceInfoManager::getReference().getTypeVerString(typeVer) + u")";
 }
 
 InternationalString BaseDeviceSerializationException::getCommandString(std::uint16_t command) {
