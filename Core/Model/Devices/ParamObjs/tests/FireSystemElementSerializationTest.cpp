@@ -1,3 +1,4 @@
+#include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 #include "Core/Model/Devices/ParamObjs/DeviceDeserializationException.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
@@ -164,7 +165,10 @@ protected:
         registry.add(std::make_unique<RecordPacker>(302));
         registry.add(std::make_unique<WordPacker>(500, kLevel));
     }
-    void TearDown() override { MessagePackerRegistry::destroy(); }
+    void TearDown() override {
+        MessagePackerRegistry::destroy();
+        DeviceInfoManager::destroy();
+    }
 
     static int level(const ParamObject& object, std::uint16_t id = kLevel) {
         return dynamic_cast<const IntegerParam&>(*object.getParam(id)).getValue();
@@ -378,6 +382,19 @@ TEST_F(ElementSerializationTest, AMessageOfTheAttachedDataIsSkippedWithoutError)
     EXPECT_EQ(read(*element, references, bytes), Errors{});
     // Skipped, not read: its packer would have stored 9.
     EXPECT_EQ(level(*element), 7);
+    EXPECT_EQ(level(*element, kFlow), 8);
+}
+
+TEST_F(ElementSerializationTest, WithoutAttachedDataTheInterfaceCardsMessagesAreSkippedWithoutError) {
+    const IdAndIndexList references{{300, -1}, {302, 0}, {301, -1}};
+    const SerializedDetectorInfo info(references);
+    std::unique_ptr<FireSystemElement> element = info.createElement();
+    const StreamBytes bytes = framed({{300, {7, 0}}, {500, {9, 0}}, {301, {8, 0}}});
+    static const InternationalString family(u"Test family");
+    DeviceInfoManager::IFCardMap cards;
+    cards[200] = std::make_unique<AttachedDataInfo>();
+    DeviceInfoManager::getReference().registerSupportedIFCardList(std::move(cards), &family);
+    EXPECT_EQ(read(*element, references, bytes), Errors{});
     EXPECT_EQ(level(*element, kFlow), 8);
 }
 
