@@ -5,6 +5,7 @@
 #include "Utils/Model/Services/ClientServices.h"
 #include "Utils/Model/Services/DefaultClientServices.h"
 #include "Utils/Model/VParam/IntegerParam.h"
+#include "Utils/Model/VParam/Kinds/BaseAddressParam.h"
 #include "Utils/Model/VParam/Kinds/StringParam.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/TimeOfDayParam.h"
@@ -271,4 +272,48 @@ TEST(EventPackerCustomIds, KnownNamesAndUnknownOnes) {
     EXPECT_EQ(EventPacker::getCustomId(u"never::registered"), -1);
     EXPECT_EQ(EventPacker::getCustomId(nullptr), -1);
     EXPECT_EQ(assertions.count(), 2U);
+}
+
+namespace {
+
+// An event of a family that works out its address from its record, and notes what it
+// has when the packer calls its hooks.
+class HookedEvent : public VEvent {
+public:
+    explicit HookedEvent(const ObjectClassInfo& info) : VEvent(info) {}
+
+    void updateAddresses() override {
+        m_messageAtUpdate = getStringParam(TQKR::EventMessage);
+        AddressType loop;
+        loop.setDeviceAddress(getIntegerParam(static_cast<const SampleEventInfo*>(getEventInfo())->getLevelId(), 0));
+        dynamic_cast<BaseAddressParam&>(*getEditableParam(TQKR::EventAddress)).setAddress(loop);
+    }
+    void onCompleteBuild() override { m_recordAtCompletion = getSerialData().size(); }
+
+    InternationalString m_messageAtUpdate = u"not called";
+    std::size_t m_recordAtCompletion = 0;
+};
+
+class HookedEventInfo : public SampleEventInfo {
+public:
+    std::unique_ptr<ParamObject> createParamObject() const override { return std::make_unique<HookedEvent>(*this); }
+};
+
+}  // namespace
+
+TEST(EventPackerCompletion, AddressesComeFirstAndTheBuildCompletesLast) {
+    HookedEventInfo info;
+    info.setup();
+    const SampleEventPacker packer(u"Level $Lvl at $Addr", &info);
+    const StreamBytes record = SampleRecord{3, kSampleSeconds, 21, 1, 0}.bytes();
+    RecvStream stream(record);
+    bool ok = false;
+    const std::unique_ptr<VEvent> event = packer.createEvent(stream, ok, nullptr);
+    const auto& hooked = dynamic_cast<const HookedEvent&>(*event);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(hooked.m_messageAtUpdate.empty());
+    // The message shows the address the event worked out, and so does the event itself.
+    EXPECT_EQ(messageOf(*event), u"Level 21 at " + event->getParam(TQKR::EventAddress)->toString());
+    EXPECT_EQ(event->getAddress().getDeviceAddress(), 21U);
+    EXPECT_EQ(hooked.m_recordAtCompletion, record.size());
 }
