@@ -7,11 +7,14 @@
 // at the start of the record, and reports its numbers only when the record opens with a
 // sequence number (the very one it opens with); an event keeps exactly the octets the
 // stream moved past, under a packet id of a registered packer, and those octets read
-// again on their own give the same event: the same octets, number, time and category.
+// again on their own give the same event: the same octets, number, time and category
+// (unless a fixed-size header value's tag claims more octets than the value takes, which
+// the octets alone cannot hold).
 #include "fuzz/support/FuzzTarget.h"
 
 #include "Core/Model/Comms/BACnet/BacnetExceptions.h"
 #include "Core/Model/Comms/BACnet/BacnetSerialization.h"
+#include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Core/Model/Comms/BACnet/CorvaneBacnetEventPacker.h"
 #include "Core/Model/Comms/BACnet/tests/CorvaneBacnetEventTestTypes.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
@@ -68,10 +71,33 @@ std::optional<std::uint32_t> openingSequenceNumber(const std::uint8_t* data, std
     return std::nullopt;
 }
 
-void checkReadAgain(const VEvent& event) {
+// Whether a date, time or object identifier of the record's header has a tag that claims
+// another length than its 4 octets. Such values are read whatever the tag says, so the
+// record takes fewer octets than the tag claims, and its octets alone no longer hold
+// what the tag claims: the tag is then refused. `data` holds the record and what followed
+// it when it was read.
+bool headerClaimsOtherLengths(const std::uint8_t* data, std::size_t size) {
+    RecvStream in(StreamBytes(data, data + size));
+    for (int value = 0; value < 5; ++value) {
+        const BacnetTagHeader tag = BacnetTag::readHeader(in);
+        const bool fixedSize = tag.tagNumber == BacnetSerialization::kDateTag ||
+                               tag.tagNumber == BacnetSerialization::kTimeTag ||
+                               tag.tagNumber == BacnetSerialization::kObjectIdTag;
+        if (fixedSize && tag.lengthValueType != 4) {
+            return true;
+        }
+        in.skipData(static_cast<std::int32_t>(fixedSize ? 4 : tag.lengthValueType));
+    }
+    return false;
+}
+
+void checkReadAgain(const VEvent& event, const std::uint8_t* record, std::size_t available) {
     RecvStream again(event.getSerialData());
     const std::unique_ptr<VEvent> copy = CorvaneBacnetEventPacker::createEvent(again, kOffset, nullptr, nullptr);
-    orv::fuzz::require(copy != nullptr, "a record's own octets do not read again");
+    if (copy == nullptr) {
+        orv::fuzz::require(headerClaimsOtherLengths(record, available), "a record's own octets do not read again");
+        return;
+    }
     orv::fuzz::require(again.isEmpty(), "a record's own octets read again leave octets behind");
     orv::fuzz::require(copy->getSerialData() == event.getSerialData() && copy->getPacketId() == event.getPacketId(),
                        "a record's own octets read again give other octets or another packer");
@@ -107,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         orv::fuzz::require(taken > 0 && event->getSerialData() == std::vector<std::uint8_t>(start, start + taken),
                            "an event keeps other octets than its record took");
         orv::fuzz::require(isRegisteredPacket(event->getPacketId()), "an event names a packer that is not registered");
-        checkReadAgain(*event);
+        checkReadAgain(*event, start, before);
     }
     return 0;
 }
