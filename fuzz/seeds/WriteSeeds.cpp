@@ -789,6 +789,55 @@ void writeBacnetTags(const fs::path& folder) {
     });
 }
 
+// BACnet event records for BacnetEventRecords: a run of records of every kind the target's
+// family knows (extras context tagged, enclosed, none) and of an unknown event id with a
+// constructed extra value; a record cut short in its extras; a sequence number in the
+// longer form of its length.
+void writeBacnetEventRecords(const fs::path& folder) {
+    using namespace BacnetSerialization;
+    const auto header = [](SendStream& s, std::uint32_t sequenceNumber, std::uint32_t eventId) {
+        encodeApplicationUnsigned(s, sequenceNumber);
+        encodeApplicationDate(s, DateOnlyType(24, 12, 2026));
+        TimeType time;
+        time.setTimeOnly(13 * 3600 + 45 * 60 + 7);
+        encodeApplicationTime(s, time);
+        encodeApplicationObjectId(s, BacnetObjectId(8, 1234));
+        encodeApplicationEnumerated(s, eventId);
+    };
+    SendStream run;
+    header(run, 1, 1);
+    encodeContextUnsigned(run, 3, 77);
+    encodeContextBoolean(run, 3, true);
+    header(run, 2, 2);
+    BacnetOpeningTag(2).serialize(run);
+    encodeApplicationUnsigned(run, 5);
+    encodeApplicationBoolean(run, true);
+    encodeApplicationBoolean(run, false);
+    BacnetClosingTag(2).serialize(run);
+    header(run, 3, 3);
+    header(run, 0x12345678, 99);
+    encodeContextUnsigned(run, 0, 1);
+    BacnetOpeningTag(0).serialize(run);
+    encodeContextSigned(run, 0, -4);
+    BacnetClosingTag(0).serialize(run);
+    const Bytes records = *run.getData(-1, false);
+    writeBytes(folder / "records", records);
+
+    SendStream cut;
+    header(cut, 4, 1);
+    encodeContextUnsigned(cut, 3, 1000);
+    const Bytes whole = *cut.getData(-1, false);
+    writeBytes(folder / "cut-in-extras", Bytes(whole.begin(), whole.end() - 1));
+
+    SendStream longer;
+    longer << std::uint8_t{0x25} << std::uint8_t{0x01} << std::uint8_t{0x09};
+    encodeApplicationDate(longer, DateOnlyType(1, 1, 1990));
+    encodeApplicationTime(longer, TimeType());
+    encodeApplicationObjectId(longer, BacnetObjectId(0, 0));
+    encodeApplicationEnumerated(longer, 3);
+    writeBytes(folder / "long-sequence-number", *longer.getData(-1, false));
+}
+
 // BACnet property values for the parameters of BacnetPropertyValues: the kind's index in
 // its list, the flags (applied, application tagged; one context tagged) and a value of
 // that kind as a device sends it, arrays as a plain list and as enclosed elements.
@@ -922,7 +971,7 @@ int main(int argc, char** argv) {
         {"SettingsFile", writeSettingsFiles}, {"AccountsDocument", writeAccountsDocuments},
         {"RecoveryRecord", writeRecoveryRecords}, {"AdminArguments", writeAdminArguments},
         {"NetlinkAddresses", writeNetlinkAddressDumps}, {"PrimitiveSerializers", writePrimitiveFields}, {"BacnetTags", writeBacnetTags},
-        {"BacnetPropertyValues", writeBacnetPropertyValues},
+        {"BacnetPropertyValues", writeBacnetPropertyValues}, {"BacnetEventRecords", writeBacnetEventRecords},
         {"XMLDocument", writeXMLDocuments}, {"LanguageTable", writeLanguageTables},
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
         {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
