@@ -13,6 +13,10 @@
 #include "Core/Model/Comms/BACnet/BacnetSerialization.h"
 #include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Core/Model/Devices/Serialization/DeviceFrameBuilder.h"
+#include "Core/Model/Devices/ParamObjs/OfflineState.h"
+#include "Core/Model/Devices/Serialization/DataTransferSerializer.h"
+#include "Core/Model/Devices/Serialization/LogicalSerializer.h"
+#include "Core/Model/Devices/Serialization/tests/StructureTestCatalogue.h"
 #include "Core/Model/Devices/Serialization/DeviceFrameHeader.h"
 #include "Core/Model/Devices/Serialization/EventFramer.h"
 #include "Core/Model/Devices/Serialization/LogicalFrameBuilder.h"
@@ -954,6 +958,52 @@ void writeEventRecords(const fs::path& folder) {
     writeBytes(folder / "config-unknown-and-short", seed(1, {{2, unknown, 9}, {1, number}}));
 }
 
+
+// Configuration streams over the structure tests' catalogue, after a choice byte (0 the
+// loader, 1 the logical reader): a network with a loop, a detector and a masked sounder;
+// the same with a device of a version the catalogue lacks and one of an unknown type; and
+// a site holding a site with a network.
+void writeConfigStreams(const fs::path& folder) {
+    using namespace structure_test;
+    const TestCatalogue catalogue;
+    const auto seed = [](std::uint8_t choice, const SendStream& stream) {
+        Bytes bytes{choice};
+        RecvStream copy(stream, -1);
+        bytes.insert(bytes.end(), copy.getRawDataPtr(), copy.getRawDataPtr() + copy.getSize());
+        return bytes;
+    };
+    std::unique_ptr<FireSystemElement> network = catalogue.make(kNetworkType, networkAddress(1), 1);
+    std::unique_ptr<FireSystemElement> loop = catalogue.make(kLoopType, loopAddress(1, 1), 2);
+    loop->addChild(deviceAddress(1, 1, 1), catalogue.make(kDetectorType, {}, 3));
+    std::unique_ptr<FireSystemElement> sounder = catalogue.make(kSounderType, {}, 4);
+    dynamic_cast<OfflineState&>(*sounder->getState()).setMasked(true);
+    loop->addChild(deviceAddress(1, 1, 2), std::move(sounder));
+    network->addChild(loopAddress(1, 1), std::move(loop));
+    SendStream tree;
+    DataTransferSerializer(tree, *network).serialize();
+    writeBytes(folder / "network", seed(0, tree));
+
+    SendStream oddDevices;
+    DataTransferSerializer(oddDevices, *network).serialize();
+    const auto appendFrame = [&oddDevices](const TypeVer& type, const AddressType& address) {
+        SendStream empty;
+        DeviceFrameBuilder().addFrame(empty, DeviceFrameHeader(0, address, type), oddDevices);
+    };
+    appendFrame(TypeVer(kSounderType, VersionType(9, 0, 0)), deviceAddress(1, 1, 5));
+    appendFrame(TypeVer(4242, VersionType(1, 0, 0)), deviceAddress(1, 1, 6));
+    writeBytes(folder / "odd-versions", seed(0, oddDevices));
+
+    std::unique_ptr<FireSystemElement> site = catalogue.make(kSiteType, {});
+    std::unique_ptr<FireSystemElement> subSite = catalogue.make(kSiteType, {});
+    AddressType networkOnSite = networkAddress(1);
+    networkOnSite.setSiteAddress(subSite->getAddress().getSiteAddress());
+    subSite->addChild(networkOnSite, catalogue.make(kNetworkType, {}, 5));
+    const AddressType subSiteAddress = subSite->getAddress();
+    site->addChild(subSiteAddress, std::move(subSite));
+    SendStream sites;
+    LogicalSerializer(sites, *site).serialize();
+    writeBytes(folder / "sites", seed(1, sites));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -976,7 +1026,8 @@ int main(int argc, char** argv) {
         {"LoggingPreferences", writeLoggingPreferences}, {"TimeZoneRule", writeTimeZoneRules},
         {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
         {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts},
-        {"MessageFormat", writeMessageFormats}, {"EventRecords", writeEventRecords}};
+        {"MessageFormat", writeMessageFormats}, {"EventRecords", writeEventRecords},
+        {"ConfigStream", writeConfigStreams}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {

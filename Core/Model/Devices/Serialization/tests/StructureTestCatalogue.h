@@ -107,6 +107,11 @@ public:
     explicit TestDevice(const ElementClassInfo& info) : FireSystemElement(info) {}
     TestDevice(const TestDevice&) = default;
     std::unique_ptr<FireSystemElement> clone() const override { return std::make_unique<TestDevice>(*this); }
+    bool doesSupportConnection() const override { return m_connectable; }
+    void setConnectable() { m_connectable = true; }
+
+private:
+    bool m_connectable = false;
 };
 
 class TestSite : public LogicalNode {
