@@ -12,6 +12,7 @@
 
 #include "Core/Model/Comms/BACnet/BacnetSerialization.h"
 #include "Core/Model/Comms/BACnet/BacnetTag.h"
+#include "Core/Model/Devices/Serialization/BrowserStructureStorage.h"
 #include "Core/Model/Devices/Serialization/DeviceFrameBuilder.h"
 #include "Core/Model/Devices/ParamObjs/OfflineState.h"
 #include "Core/Model/Devices/Serialization/DataTransferSerializer.h"
@@ -1004,6 +1005,42 @@ void writeConfigStreams(const fs::path& folder) {
     LogicalSerializer(sites, *site).serialize();
     writeBytes(folder / "sites", seed(1, sites));
 }
+
+// Configuration files saved by BrowserStructureStorage over the structure tests' catalogue:
+// a network tree with user data, the same without, and one whose configuration lies in a
+// nested storage marked by a "Type" stream.
+void writeConfigFiles(const fs::path& folder) {
+    const structure_test::TestCatalogue catalogue;
+    std::unique_ptr<FireSystemElement> network =
+        catalogue.make(structure_test::kNetworkType, structure_test::networkAddress(1), 11);
+    std::unique_ptr<FireSystemElement> loop =
+        catalogue.make(structure_test::kLoopType, structure_test::loopAddress(1, 2), 22);
+    loop->addChild(catalogue.make(structure_test::kDetectorType, structure_test::deviceAddress(1, 2, 5), 505));
+    loop->addChild(catalogue.make(structure_test::kSounderType, structure_test::deviceAddress(1, 2, 9), 909));
+    network->addChild(std::move(loop));
+    AddressType detector;
+    detector.setGroupAddress(2);
+    detector.setNodeAddress(5);
+    const std::vector<UserDataRecord> userData = {{detector, 0xA1B2C3D4u}};
+    const std::vector<std::pair<const char*, const std::vector<UserDataRecord>*>> files = {{"site.orv", &userData},
+                                                                                        {"bare.orv", nullptr}};
+    for (const auto& [name, records] : files) {
+        fs::remove(folder / name);
+        BrowserStructureStorage(textOf(folder / name), nullptr).save(*network, records);
+    }
+
+    SendStream config;
+    DataTransferSerializer(config, *network).serialize();
+    const fs::path nested = folder / "nested.orv";
+    fs::remove(nested);
+    SStorageFile file(textOf(nested));
+    if (failed(file.open(SStorageFile::createNew)) || failed(file.createDirectory(u"Panel")) ||
+        failed(file.setCurrentDirectory(u"\\Panel\\"))) {
+        throw std::runtime_error("cannot create " + nested.string());
+    }
+    SSSendStream(file, u"Type").appendData("P", 1);
+    SSSendStream(file, u"Config") << config;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1027,7 +1064,8 @@ int main(int argc, char** argv) {
         {"StreamedValues", writeStreamedValues}, {"CheckedXMLFile", writeCheckedXMLFiles},
         {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts},
         {"MessageFormat", writeMessageFormats}, {"EventRecords", writeEventRecords},
-        {"ConfigStream", writeConfigStreams}};
+        {"ConfigStream", writeConfigStreams},
+        {"ConfigFile", writeConfigFiles}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
