@@ -6,12 +6,15 @@
 // is what the tags, the streams, the packer look-up and the events cost on top of finding
 // the values. DecodeIntoOneEvent reads the same records into one reused event
 // (deserializeSingleEvent), which leaves out making and completing the events and shows
-// what the BACnet decoding of a record costs on its own.
+// what the BACnet decoding of a record costs beside making and completing events.
+// DecodeHeaders reads each record's header values and skips its extras, the BACnet part
+// of the work alone.
 #include "BenchmarkReport.h"
 
 #include "Core/Model/Comms/BACnet/BacnetSerialization.h"
 #include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Core/Model/Comms/BACnet/CorvaneBacnetEventPacker.h"
+#include "Core/Model/Comms/BACnet/CorvaneBacnetEventRecord.h"
 #include "Core/Model/Comms/BACnet/tests/CorvaneBacnetEventTestTypes.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
@@ -135,6 +138,25 @@ void DecodeIntoOneEvent(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+void DecodeHeaders(benchmark::State& state) {
+    const StreamBytes bytes = encodedRecords();
+    for (auto _ : state) {
+        RecvStream in(bytes);
+        std::uint64_t sum = 0;
+        while (!in.isEmpty()) {
+            CorvaneBacnetEventRecordHeader header;
+            header.read(in);
+            sum += header.sequenceNumber + header.objectId.getObjectId() + header.date.getDayNumber();
+            // The extras: one enclosed value, or context-tagged values up to the next record.
+            while (!in.isEmpty() && CorvaneBacnetEventValues::peekTag(in).contextSpecific) {
+                CorvaneBacnetEventValues::skipValue(in);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
 void TagWalk_Anchor(benchmark::State& state) {
     const StreamBytes bytes = encodedRecords();
     for (auto _ : state) {
@@ -165,16 +187,19 @@ void printRatios(const orv::bench::RecordingReporter& reporter) {
     const double anchor = reporter.seconds("TagWalk_Anchor");
     const double decode = reporter.seconds("DecodeRecords");
     const double single = reporter.seconds("DecodeIntoOneEvent");
+    const double headers = reporter.seconds("DecodeHeaders");
     std::printf("\n%d BACnet event records: into new events %.1f us (ratio %.1f to the bare tag walk of %.1f us), "
-                "into one reused event %.1f us (ratio %.1f)\n",
+                "into one reused event %.1f us (ratio %.1f), header values and skipped extras alone %.1f us "
+                "(ratio %.1f)\n",
                 kRecords, decode * 1e6, orv::bench::ratio(decode, anchor), anchor * 1e6, single * 1e6,
-                orv::bench::ratio(single, anchor));
+                orv::bench::ratio(single, anchor), headers * 1e6, orv::bench::ratio(headers, anchor));
 }
 
 }  // namespace
 
 BENCHMARK(DecodeRecords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeIntoOneEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeHeaders)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TagWalk_Anchor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatios); }

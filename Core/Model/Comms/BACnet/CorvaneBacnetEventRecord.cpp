@@ -30,6 +30,14 @@ std::uint32_t shortApplicationLength(std::uint8_t octet, std::uint8_t tagNumber)
     return matches ? length : 0;
 }
 
+std::uint32_t bigEndian(const std::uint8_t* octets, std::uint32_t count) {
+    std::uint32_t value = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        value = (value << 8) | octets[i];
+    }
+    return value;
+}
+
 }  // namespace
 
 // Records come by the thousand when a log is read, and nearly every header is written in
@@ -55,17 +63,17 @@ bool CorvaneBacnetEventRecordHeader::readShortForms(RecvStream& stream) {
     if (eventIdLength == 0 || eventIdTag + 1 + eventIdLength > available) {
         return false;
     }
-    stream.skipData(1);
-    sequenceNumber = decodeUnsigned(stream, sequenceLength);
+    // The integers are plain big-endian octets; dates and times go through their decoder
+    // for its rules on unspecified fields.
+    sequenceNumber = bigEndian(octets + 1, sequenceLength);
     sequenceNumberRead = true;
-    stream.skipData(1);
+    objectId = BacnetObjectId(bigEndian(octets + dateTag + 2 * kFixedValueOctets + 1, 4));
+    eventId = bigEndian(octets + eventIdTag + 1, eventIdLength);
+    stream.skipData(static_cast<std::int32_t>(dateTag + 1));
     date = decodeDate(stream);
     stream.skipData(1);
     timeOfDay = decodeTime(stream);
-    stream.skipData(1);
-    objectId = decodeObjectId(stream);
-    stream.skipData(1);
-    eventId = decodeEnumerated(stream, eventIdLength);
+    stream.skipData(static_cast<std::int32_t>(kFixedValueOctets + 1 + eventIdLength));
     return true;
 }
 
