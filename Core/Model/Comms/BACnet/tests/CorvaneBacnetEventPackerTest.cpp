@@ -5,6 +5,8 @@
 #include "Core/Model/Comms/BACnet/CorvaneUnknownBacnetEventInfo.h"
 #include "Core/Model/Comms/BACnet/tests/BacnetTestBytes.h"
 #include "Core/Model/Comms/BACnet/tests/CorvaneBacnetEventTestTypes.h"
+#include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
+#include "Core/Model/Devices/DeviceInfo/tests/CatalogueTestClasses.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
@@ -376,6 +378,25 @@ TEST_F(CorvaneBacnetEventPackerTest, TheUnknownEventPackerIsRegisteredOnceAndIts
     // What an unknown type has no answer for is reported.
     EXPECT_EQ(info.getTroubleMapper().getSize(), 0);
     EXPECT_THAT(s_reports, ElementsAre("false"));
+}
+
+TEST_F(CorvaneBacnetEventPackerTest, TheUnknownTypesFamilyRootIsTheMonitorNodeOfTheCatalogue) {
+    const CorvaneUnknownBacnetEventInfo info;
+    DeviceInfoManager::replace(new DeviceInfoManager());  // the singleton owns it
+    EXPECT_EQ(info.getFamilyRoot().getParamCount(), 0U);
+    EXPECT_THAT(s_reports, ElementsAre("pMonitorNodeInfo != NULL"));
+
+    s_reports.clear();
+    DeviceInfoManager::ClassInfoManagerList families;
+    families.push_back(std::make_unique<CatalogueTestFamily>(u"Monitor", 101, 101, [](auto& infos) {
+        auto monitorNode = std::make_unique<CatalogueTestClass>(101, u"Monitor node");
+        monitorNode->root();
+        infos.push_back(std::move(monitorNode));
+    }));
+    DeviceInfoManager::getReference().buildCatalogue(std::move(families));
+    EXPECT_EQ(info.getFamilyRoot().getId(), 101);
+    EXPECT_THAT(s_reports, IsEmpty());
+    DeviceInfoManager::destroy();
 }
 
 }  // namespace
