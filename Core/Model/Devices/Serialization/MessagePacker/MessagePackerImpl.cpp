@@ -10,6 +10,7 @@
 #include "Utils/Model/VParam/Objects/AddressParam.h"
 #include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/RangeExceptions.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 #include "Utils/Model/VParam/Time/BaseDurationParam.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
@@ -19,7 +20,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -59,8 +64,7 @@ std::uint32_t subAddressOf(const v_address& address, int level) {
 // precondition under the converter's name.
 template <class Kind, class Param>
 auto* requireKind(Param& param, const char16_t* function, const char* expression) {
-    using Target = std::conditional_t<std::is_const_v<Param>, const Kind, Kind>;
-    auto* typed = dynamic_cast<Target*>(&param);
+    auto* typed = kindCast<Kind>(param);
     if (typed == nullptr) {
         VAssertDoAssertion(function, __LINE__, expression);
     }
@@ -88,6 +92,43 @@ bool maskFits(std::span<const std::uint8_t> field, std::uint32_t bitMask) {
     return field.size() == 4 || bitMask < (std::uint32_t{1} << (8U * field.size()));
 }
 
+// The parameter when it is exactly an IntegerParam, not one of the kinds built on it
+// (enumerations, durations ...), which convert in ways of their own.
+template <class Param>
+auto* plainInteger(Param& param) {
+    using Integer = std::conditional_t<std::is_const_v<Param>, const IntegerParam, IntegerParam>;
+    return typeid(param) == typeid(IntegerParam) ? static_cast<Integer*>(&param) : nullptr;
+}
+
+// The text of a string parameter as StringParam::getValue gives it (empty when the
+// parameter is), read in place: character fields are filled on every message sent.
+std::u16string_view textOf(const StringParam& param) {
+    if (param.isEmpty()) {
+        return {};
+    }
+    return {static_cast<const char16_t*>(param), param.length()};
+}
+
+// The range test of PrimitiveSerialization::checkIntegerInRange for the sizes it accepts,
+// without reporting: only a value that fails it goes on to the reporting path.
+bool fitsField(std::int32_t value, int size, const char* typeName) {
+    if (size == 4) {
+        return true;
+    }
+    if (size != 1 && size != 2) {
+        return false;
+    }
+    const int bits = 8 * size;
+    // A value that fits the signed and the unsigned field alike needs no look at the type.
+    if (0 <= value && value < (std::int32_t{1} << (bits - 1))) {
+        return true;
+    }
+    const bool isUnsigned = typeName != nullptr && std::strpbrk(typeName, "uU") != nullptr;
+    const std::int64_t low = isUnsigned ? 0 : -(std::int64_t{1} << (bits - 1));
+    const std::int64_t high = isUnsigned ? (std::int64_t{1} << bits) - 1 : (std::int64_t{1} << (bits - 1)) - 1;
+    return low <= value && value <= high;
+}
+
 bool isPinBlank(char16_t unit) {
     return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\v' || unit == u'\f' || unit == u'\r';
 }
@@ -100,6 +141,15 @@ std::unique_ptr<BaseAddressParam> MessagePackerImpl::createAddressParam() const 
 
 std::optional<std::int32_t> MessagePackerImpl::intFromData(const AbstractParam& param, int size,
                                                            const char* typeName) {
+    // Most fields hold a plain integer parameter whose value fits: that case reads the value
+    // directly instead of visiting the parameter. Every other kind, and a value that does
+    // not fit (which must be reported), takes the general path below.
+    if (const IntegerParam* integer = plainInteger(param)) {
+        const std::int32_t value = integer->isEmpty() ? 0 : integer->getValue();
+        if (fitsField(value, size, typeName)) {
+            return value;
+        }
+    }
     const std::int32_t value = PrimitiveSerialization::intFromParam(param, size, typeName);
     if (!PrimitiveSerialization::checkIntegerInRange(value, size, typeName)) {
         return std::nullopt;
@@ -134,9 +184,9 @@ bool MessagePackerImpl::charArrayFromData(const AbstractParam& param, std::span<
     if (typed == nullptr) {
         return false;
     }
-    const InternationalString text = PrimitiveSerialization::stringFromParam(*typed);
+    const std::u16string_view text = textOf(*typed);
     if (text.size() > field.size()) {
-        throwTooLong(*typed, static_cast<std::int32_t>(field.size()), text, __LINE__);
+        throwTooLong(*typed, static_cast<std::int32_t>(field.size()), InternationalString(text), __LINE__);
     }
     std::fill(std::copy(text.begin(), text.end(), field.begin()), field.end(), std::uint16_t{0});
     return true;
@@ -148,9 +198,9 @@ bool MessagePackerImpl::asciiCharArrayFromData(const AbstractParam& param, std::
     if (typed == nullptr) {
         return false;
     }
-    const InternationalString text = PrimitiveSerialization::stringFromParam(*typed);
+    const std::u16string_view text = textOf(*typed);
     if (text.size() > field.size()) {
-        throwTooLong(*typed, static_cast<std::int32_t>(field.size()), text, __LINE__);
+        throwTooLong(*typed, static_cast<std::int32_t>(field.size()), InternationalString(text), __LINE__);
     }
     if (std::any_of(text.begin(), text.end(), [](char16_t unit) { return unit > 0x7F; })) {
         return false;
@@ -233,7 +283,7 @@ std::optional<VPIN> MessagePackerImpl::vpinFromData(const AbstractParam& param) 
 }
 
 std::optional<VTIME> MessagePackerImpl::vtimeFromData(const AbstractParam& param) {
-    if (const auto* duration = dynamic_cast<const BaseDurationParam*>(&param)) {
+    if (const auto* duration = kindCast<BaseDurationParam>(param)) {
         return duration->isEmpty() ? std::optional<VTIME>(0) : PrimitiveSerialization::vtimeFromDuration(*duration);
     }
     const TimeParam* time = requireKind<TimeParam>(param, u"MessagePackerImpl::vtimeFromData", "pTimeParam != NULL");
@@ -287,7 +337,7 @@ bool MessagePackerImpl::versionFromData(const AbstractParam& param, VersionType&
 }
 
 v_version MessagePackerImpl::versionFromData(const AbstractParam& param) {
-    const auto* typed = dynamic_cast<const VersionParam*>(&param);
+    const auto* typed = kindCast<VersionParam>(param);
     if (typed == nullptr || typed->isEmpty()) {
         return {};
     }
@@ -307,7 +357,7 @@ std::optional<TimeType> MessagePackerImpl::timeTypeFromData(const AbstractParam&
 }
 
 std::optional<v_time> MessagePackerImpl::timeFromData(const AbstractParam& param) {
-    if (dynamic_cast<const BaseDurationParam*>(&param) != nullptr) {
+    if (kindCast<BaseDurationParam>(param) != nullptr) {
         VAssertDoAssertion(u"MessagePackerImpl::timeFromData", __LINE__, "false");
         return std::nullopt;
     }
@@ -343,7 +393,7 @@ std::optional<std::vector<std::uint16_t>> MessagePackerImpl::textFromData(const 
 std::optional<v_address> MessagePackerImpl::addressFromData(const AbstractParam& param) {
     v_address result;
     result.levels = kEmptyAddressLevels;
-    const auto* typed = dynamic_cast<const AddressParam*>(&param);
+    const auto* typed = kindCast<AddressParam>(param);
     if (typed == nullptr || typed->isEmpty()) {
         return result;
     }
@@ -365,16 +415,25 @@ std::optional<v_address> MessagePackerImpl::addressFromData(const AbstractParam&
 }
 
 bool MessagePackerImpl::dataFromInt(AbstractParam& param, std::int32_t value) {
+    // The common plain integer is assigned directly, as the general path would assign it.
+    if (IntegerParam* integer = plainInteger(param)) {
+        try {
+            *integer = value;
+            return true;
+        } catch (const BaseException&) {
+            return false;
+        }
+    }
     return PrimitiveSerialization::paramFromInt(value, param);
 }
 
 bool MessagePackerImpl::dataFromEnum(AbstractParam& param, std::int32_t value) const {
-    EnumParam* typed = dynamic_cast<EnumParam*>(&param);
+    EnumParam* typed = kindCast<EnumParam>(param);
     return typed != nullptr && PrimitiveSerialization::paramFromEnum(value, *typed);
 }
 
 bool MessagePackerImpl::dataFromBool(AbstractParam& param, bool value) {
-    BoolParam* typed = dynamic_cast<BoolParam*>(&param);
+    BoolParam* typed = kindCast<BoolParam>(param);
     return typed != nullptr && PrimitiveSerialization::paramFromBool(value, *typed);
 }
 
@@ -387,12 +446,13 @@ bool MessagePackerImpl::dataFromWideCharArray(AbstractParam& param, std::span<co
 }
 
 bool MessagePackerImpl::dataFromCharArray(AbstractParam& param, std::span<const char> field) {
-    StringParam* typed = dynamic_cast<StringParam*>(&param);
+    StringParam* typed = kindCast<StringParam>(param);
     if (typed == nullptr) {
         return false;
     }
     const auto end = std::find(field.begin(), field.end(), '\0');
     InternationalString text;
+    text.reserve(static_cast<std::size_t>(end - field.begin()));
     for (auto at = field.begin(); at != end; ++at) {
         const auto byte = static_cast<unsigned char>(*at);
         if (byte > 0x7F) {
@@ -405,7 +465,7 @@ bool MessagePackerImpl::dataFromCharArray(AbstractParam& param, std::span<const 
 }
 
 bool MessagePackerImpl::dataFromString(AbstractParam& param, const InternationalString& text) {
-    StringParam* typed = dynamic_cast<StringParam*>(&param);
+    StringParam* typed = kindCast<StringParam>(param);
     return typed != nullptr && PrimitiveSerialization::paramFromString(text, *typed);
 }
 
@@ -416,7 +476,7 @@ bool MessagePackerImpl::dataFromStruct(AbstractParam& /*param*/, std::span<const
 
 bool MessagePackerImpl::dataFromBitField(AbstractParam& param, std::span<const std::uint8_t> field,
                                          std::uint32_t bitMask, bool inverted) {
-    BoolParam* typed = dynamic_cast<BoolParam*>(&param);
+    BoolParam* typed = kindCast<BoolParam>(param);
     if (typed == nullptr) {
         return false;
     }
@@ -434,25 +494,25 @@ bool MessagePackerImpl::dataFromBitField(AbstractParam& param, std::span<const s
 }
 
 bool MessagePackerImpl::dataFromVFixed(AbstractParam& param, std::int32_t raw, int scale) {
-    DoubleParam* typed = dynamic_cast<DoubleParam*>(&param);
+    DoubleParam* typed = kindCast<DoubleParam>(param);
     return typed != nullptr && PrimitiveSerialization::paramFromVFixed(raw, *typed, scale);
 }
 
 bool MessagePackerImpl::dataFromVTime(AbstractParam& param, VTIME value) {
-    if (auto* duration = dynamic_cast<BaseDurationParam*>(&param)) {
+    if (auto* duration = kindCast<BaseDurationParam>(param)) {
         return PrimitiveSerialization::durationParamFromVTime(value, *duration);
     }
-    auto* time = dynamic_cast<TimeParam*>(&param);
+    auto* time = kindCast<TimeParam>(param);
     return time != nullptr && PrimitiveSerialization::timeParamFromVTime(value, *time);
 }
 
 bool MessagePackerImpl::dataFromVDate(AbstractParam& param, VDATE value) {
-    auto* typed = dynamic_cast<DateOnlyParam*>(&param);
+    auto* typed = kindCast<DateOnlyParam>(param);
     return typed != nullptr && PrimitiveSerialization::convertFromVDate(value, *typed, false);
 }
 
 bool MessagePackerImpl::dataFromDate(AbstractParam& param, const DateOnlyType& date) {
-    auto* typed = dynamic_cast<DateOnlyParam*>(&param);
+    auto* typed = kindCast<DateOnlyParam>(param);
     if (typed == nullptr) {
         return false;
     }
@@ -464,13 +524,13 @@ bool MessagePackerImpl::dataFromDate(AbstractParam& param, const DateOnlyType& d
 }
 
 bool MessagePackerImpl::dataFromNodeId(AbstractParam& param, const VNodeId& nodeId) {
-    auto* typed = dynamic_cast<IntegerParam*>(&param);
+    auto* typed = kindCast<IntegerParam>(param);
     return typed != nullptr &&
            PrimitiveSerialization::paramFromInt(nodeId[0] * 65536 + nodeId[1] * 256 + nodeId[2], *typed);
 }
 
 bool MessagePackerImpl::dataFromVersion(AbstractParam& param, const VersionType& version) {
-    auto* typed = dynamic_cast<VersionParam*>(&param);
+    auto* typed = kindCast<VersionParam>(param);
     if (typed == nullptr) {
         return false;
     }
@@ -483,7 +543,7 @@ bool MessagePackerImpl::dataFromVersion(AbstractParam& param, const VersionType&
 }
 
 bool MessagePackerImpl::dataFromVersion(AbstractParam& param, const v_version& version) {
-    auto* typed = dynamic_cast<VersionParam*>(&param);
+    auto* typed = kindCast<VersionParam>(param);
     if (typed == nullptr) {
         return false;
     }
@@ -492,12 +552,12 @@ bool MessagePackerImpl::dataFromVersion(AbstractParam& param, const v_version& v
 }
 
 bool MessagePackerImpl::dataFromTimeType(AbstractParam& param, const TimeType& time) {
-    auto* typed = dynamic_cast<TimeParam*>(&param);
+    auto* typed = kindCast<TimeParam>(param);
     return typed != nullptr && PrimitiveSerialization::paramFromTimeType(time, *typed);
 }
 
 bool MessagePackerImpl::dataFromTime(AbstractParam& param, const v_time& time) {
-    if (dynamic_cast<BaseDurationParam*>(&param) != nullptr) {
+    if (kindCast<BaseDurationParam>(param) != nullptr) {
         VAssertDoAssertion(u"MessagePackerImpl::dataFromTime", __LINE__, "false");
         return false;
     }
@@ -510,7 +570,7 @@ bool MessagePackerImpl::dataFromText(AbstractParam& param, const std::vector<std
 }
 
 bool MessagePackerImpl::dataFromFloat(AbstractParam& param, float value) {
-    auto* typed = dynamic_cast<DoubleParam*>(&param);
+    auto* typed = kindCast<DoubleParam>(param);
     if (typed == nullptr || !std::isfinite(value)) {
         return false;
     }
@@ -519,7 +579,7 @@ bool MessagePackerImpl::dataFromFloat(AbstractParam& param, float value) {
 }
 
 bool MessagePackerImpl::dataFromAddress(AbstractParam& param, const v_address& address) {
-    auto* typed = dynamic_cast<AddressParam*>(&param);
+    auto* typed = kindCast<AddressParam>(param);
     if (typed == nullptr) {
         return false;
     }

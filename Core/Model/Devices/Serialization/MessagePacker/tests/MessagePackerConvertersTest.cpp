@@ -95,6 +95,30 @@ TEST(MessagePackerConverters, IntegerAndBoolStoreIntoTheirParameters) {
     EXPECT_EQ(Impl::boolFromData(flag), true);
 }
 
+TEST(MessagePackerConverters, PlainIntegersAreRangeCheckedAndReportedLikeEveryOtherKind) {
+    const IntegerParamInfo levelInfo(9, 0, 0, 0, u"Level", false, false, 0, 100);
+    IntegerParam level(levelInfo, 0);
+    level.clear();
+    EXPECT_EQ(Impl::intFromData(level, 1, "char"), 0);
+
+    AssertionCapture assertions;
+    level = 100;
+    EXPECT_EQ(Impl::intFromData(level, 1, "char"), 100);
+    EXPECT_EQ(assertions.count(), 0U);
+    const IntegerParam wide(IntegerParam::getUnassociatedIntegerParamInfo(), 40000);
+    EXPECT_EQ(Impl::intFromData(wide, 2, "short"), std::nullopt);
+    EXPECT_GT(assertions.count(), 0U);
+
+    // The parameter's own range refuses, and keeps its value.
+    EXPECT_FALSE(Impl::dataFromInt(level, 101));
+    EXPECT_EQ(level.getValue(), 100);
+    // A duration is no plain integer: it takes the general path and its seconds.
+    DurationParam delay(DurationParam::getUnassociatedDurationParamInfo(), 90);
+    EXPECT_EQ(Impl::intFromData(delay, 2, "unsigned short"), 90);
+    EXPECT_TRUE(Impl::dataFromInt(delay, 120));
+    EXPECT_EQ(delay.getValue(), 120);
+}
+
 TEST(MessagePackerConverters, WideCharArrayAdmitsTextsUpToHalfItsBytesAndReadsBackTheSame) {
     // A 21-byte field holds 10 units.
     std::array<std::uint16_t, 21 / 2> field{};
