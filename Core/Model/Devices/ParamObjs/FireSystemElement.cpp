@@ -21,7 +21,11 @@ public:
 FireSystemElement::FireSystemElement(const ElementClassInfo& classInfo) : ParamObject(classInfo) {}
 
 FireSystemElement::FireSystemElement(const FireSystemElement& other)
-    : TreeNode(other), ParamObject(other), m_address(other.m_address) {}
+    : TreeNode(other),
+      ParamObject(other),
+      m_address(other.m_address),
+      m_pState(other.m_pState),
+      m_pAttachedData(other.m_pAttachedData) {}
 
 FireSystemElement::~FireSystemElement() = default;
 

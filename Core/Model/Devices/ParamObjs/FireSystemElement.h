@@ -113,7 +113,8 @@ public:
 
 protected:
     explicit FireSystemElement(const ElementClassInfo& classInfo);
-    // The class, the parameters and the address; no parent, children or listeners.
+    // The class, the parameters, the address and clones of the state and the attached data;
+    // no parent, children or listeners.
     FireSystemElement(const FireSystemElement& other);
 
     bool serializeUsingMsg(const std::vector<IdAndIndex>& references, SendStream& stream,

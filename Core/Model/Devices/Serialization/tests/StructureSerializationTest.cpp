@@ -429,3 +429,28 @@ TEST_F(StructureSerializationTest, DamagedStreamsEndWithoutATreeOrWithWhatWasRea
         EXPECT_FALSE(reader.getErrorLog().getReadErrors().empty()) << c.name;
     }
 }
+
+TEST_F(StructureSerializationTest, AShadowDeviceGoesToTheElementWithShadowDevicesWhateverItsAddressSays) {
+    SendStream out;
+    appendDeviceFrame(out, kNetwork, networkAddress(1), {});
+    appendDeviceFrame(out, kLoop, loopAddress(1, 1), {});
+    appendDeviceFrame(out, kDetector, deviceAddress(1, 1, 1), {});
+    // Two levels below the loop: by the address rules alone no container would take it.
+    AddressType repeaterAddress = deviceAddress(1, 1, 9);
+    repeaterAddress.setSubNodeAddress(4);
+    appendDeviceFrame(out, TypeVer(kRepeaterType, VersionType()), repeaterAddress, {{kLevelMessage, levelBytes(6)}});
+    appendDeviceFrame(out, kDetector, deviceAddress(1, 1, 2), {});
+    RecvStream in(out, -1);
+    DataTransferDeserializer reader(in, 0, nullptr);
+    const std::unique_ptr<FireSystemElement> root = reader.deserialize();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(reader.getErrorLog().isEmpty());
+    // The detectors around it stay in their loop; the repeater stands under the network.
+    ASSERT_EQ(root->getChildCount(), 2);
+    const auto& loop = dynamic_cast<const FireSystemElement&>(*root->getChildAt(0));
+    EXPECT_EQ(loop.getChildCount(), 2);
+    const auto& repeater = dynamic_cast<const FireSystemElement&>(*root->getChildAt(1));
+    EXPECT_EQ(repeater.getClassInfo().getId(), kRepeaterType);
+    EXPECT_EQ(repeater.getAddress(), repeaterAddress);
+    EXPECT_EQ(TestCatalogue::levelOf(repeater), 6);
+}

@@ -40,6 +40,7 @@ constexpr int kNetworkType = 100;
 constexpr int kLoopType = 101;
 constexpr int kDetectorType = 1003;                // versions 2.19.0 only
 constexpr int kSounderType = 1004;                 // versions 3.0.0 to 3.5.0
+constexpr int kRepeaterType = 1010;               // a shadow device of the network
 constexpr int kSiteType = 30000;
 
 // Writes one integer parameter as an unsigned 16-bit field.
@@ -129,6 +130,7 @@ struct ClassSpec {
     bool mayBeRoot = false;
     AddressType rootAddress;
     std::vector<int> otherContainers;
+    bool shadow = false;
 };
 
 class DeviceClass : public ElementClassInfo {
@@ -146,6 +148,7 @@ public:
     bool mayBeRoot() const override { return m_spec.mayBeRoot; }
     const AddressType& getRootAddress() const override { return m_spec.rootAddress; }
     std::vector<int> getOtherContainers() const override { return m_spec.otherContainers; }
+    bool isShadowDevice() const override { return m_spec.shadow; }
 
 protected:
     void defineSerializationMessageIds(IdAndIndexList& messageIds) override {
@@ -208,6 +211,8 @@ public:
             ClassSpec{kDetectorType, u"Detector", VersionType(2, 19, 0), VersionType(2, 19, 0), kLoopType, false, {}, {}}));
         infos.push_back(std::make_unique<DeviceClass>(
             ClassSpec{kSounderType, u"Sounder", VersionType(3, 0, 0), VersionType(3, 5, 0), kLoopType, false, {}, {}}));
+        infos.push_back(std::make_unique<DeviceClass>(
+            ClassSpec{kRepeaterType, u"Repeater", {}, {}, kNetworkType, false, {}, {}, true}));
         infos.push_back(std::make_unique<SiteClass>());
     }
 };
