@@ -66,11 +66,12 @@ void VEvent::setup(ParamObjectFactory* factory) {
 const VEventInfo* VEvent::getEventInfo() const { return dynamic_cast<const VEventInfo*>(&getObjClassInfo()); }
 
 const TimeType& VEvent::getTimeStamp() const {
-    if (!m_timeStamp) {
-        const auto* param = readable<TimeParam>(*this, TQKR::EventDateTime);
-        m_timeStamp = param != nullptr ? param->getTime() : TimeType();
+    // The parameter is read each time: packers fill it directly, and a copy kept aside
+    // would miss that.
+    if (const auto* param = readable<TimeParam>(*this, TQKR::EventDateTime)) {
+        return param->getTime();
     }
-    return *m_timeStamp;
+    return m_timeStamp;
 }
 
 void VEvent::setTimeStamp(const TimeType& timeStamp) {

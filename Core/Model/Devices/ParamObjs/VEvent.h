@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class StringMapper;
@@ -41,7 +40,7 @@ public:
     const VEventInfo* getEventInfo() const;
 
     // The time stamp: the date and time parameter, with the date and time-of-day
-    // parameters kept in step.
+    // parameters kept in step. A class without that parameter keeps the stamp as set.
     const TimeType& getTimeStamp() const;
     void setTimeStamp(const TimeType& timeStamp);
     // The date parameter; a date it cannot hold clears it.
@@ -109,6 +108,6 @@ private:
     std::uint32_t m_sequenceNumber = 0;
     std::uint32_t m_dbSequenceNumber = 0;
     AddressType m_address;
-    // The time stamp as last set, or as first read from the parameter.
-    mutable std::optional<TimeType> m_timeStamp;
+    // The time stamp as last set, for classes without the date and time parameter.
+    TimeType m_timeStamp;
 };

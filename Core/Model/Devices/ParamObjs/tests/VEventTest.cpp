@@ -6,6 +6,7 @@
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
+#include "Utils/Model/VParam/Time/TimeParam.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,14 @@ TEST(VEvent, TheTimeStampKeepsTheDateInStepAndADateOutOfRangeClearsIt) {
     event->setTimeStamp(TimeType(86400));
     EXPECT_EQ(event->getTimeStamp().getSeconds(), 86400);
     EXPECT_TRUE(dynamic_cast<const VParam*>(event->getParam(TQKR::EventDate))->isEmpty());
+}
+
+TEST(VEvent, TheTimeStampIsTheParameterEvenWhenAPackerFillsItDirectly) {
+    const DeviceNumberEventInfo info;
+    const std::unique_ptr<VEvent> event = makeSetUpEvent(info);
+    EXPECT_TRUE(event->getTimeStamp().isEmpty());
+    dynamic_cast<TimeParam&>(*event->getEditableParam(TQKR::EventDateTime)).setTime(TimeType(1797573906));
+    EXPECT_EQ(event->getTimeStamp().getSeconds(), 1797573906);
 }
 
 TEST(VEvent, TheSequenceNumberGoesToItsParameterOnSetUp) {
