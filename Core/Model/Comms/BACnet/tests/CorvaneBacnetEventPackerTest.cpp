@@ -9,6 +9,7 @@
 #include "Core/Model/Devices/DeviceInfo/tests/CatalogueTestClasses.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
 #include "Utils/Model/Base/VAssert.h"
+#include "Utils/Model/CoreUtils/BaseException.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/CoreUtils/VLogger.h"
@@ -302,6 +303,35 @@ TEST_F(CorvaneBacnetEventPackerTest, ARecordCutShortGivesNullAndLeavesTheStreamA
     std::uint32_t sequenceNumber = 7;
     EXPECT_EQ(CorvaneBacnetEventPacker::createEvent(in, kOffset, &sequenceNumber, nullptr), nullptr);
     EXPECT_EQ(sequenceNumber, 7U);
+}
+
+// A family's packer whose reading of an extra value fails in a way that is neither a bad
+// encoding nor a short stream.
+class FailingExtraPacker : public CorvaneBacnetEventPacker {
+public:
+    using CorvaneBacnetEventPacker::CorvaneBacnetEventPacker;
+    void deserializeProperty(VEvent&, std::uint32_t, const std::vector<std::uint32_t>&, int, RecvStream&,
+                             AbstractParam&, std::vector<VParamKey>&, std::vector<VParamKey>&, int) const override {
+        throw BaseException(u"refused");
+    }
+};
+
+TEST_F(CorvaneBacnetEventPackerTest, AnyOtherFailurePassesToTheCallerWithTheStreamAtTheRecordsStart) {
+    constexpr std::uint32_t kFailingEvent = 26;
+    MessagePackerRegistry::getRegistry().add(std::make_unique<FailingExtraPacker>(
+        static_cast<std::int32_t>(kOffset + kFailingEvent), kOffset, u"Event",
+        std::make_unique<TestBacnetEventInfo>(static_cast<int>(kFailingEvent),
+                                              std::vector<std::uint32_t>{TestBacnetEventInfo::kCountParamId},
+                                              EventCategory::Advisory)));
+    const Bytes bytes = record(kSequenceNumber, kFailingEvent, countAndFlag);
+    RecvStream in(bytes);
+    EXPECT_THROW(decode(in), BaseException);
+    EXPECT_EQ(in.getSize(), static_cast<std::int32_t>(bytes.size()));
+    // No mark is left behind: a rewind finds none and does not move the stream.
+    in.skipData(1);
+    EXPECT_EQ(in.clearLock(), 0);
+    EXPECT_EQ(in.getSize(), static_cast<std::int32_t>(bytes.size()) - 1);
+    MessagePackerRegistry::getRegistry().removeById(static_cast<std::int32_t>(kOffset + kFailingEvent));
 }
 
 TEST_F(CorvaneBacnetEventPackerTest, AnAlarmsEventStateGivesItsDetailedCategory) {
