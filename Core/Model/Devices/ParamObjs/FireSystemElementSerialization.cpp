@@ -8,13 +8,14 @@
 #include "Core/Model/Devices/Serialization/ObjSerializer.h"
 #include "Core/Model/Devices/Serialization/PacketFramer.h"
 #include "Core/Model/Devices/Serialization/PacketHdr.h"
+#include "Core/Model/Devices/Serialization/ParamKindCasts.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
 #include "Utils/Model/Streams/SendStream.h"
-#include "Utils/Model/VParam/IntegerParam.h"
-#include "Utils/Model/VParam/SameKindCast.h"
+#include "Utils/Model/VParam/BaseIntegerParam.h"
+#include "Utils/Model/VParam/VParam.h"
 
 #include <algorithm>
 #include <array>
@@ -109,9 +110,10 @@ void FireSystemElement::deserialize(RecvStream& stream, unsigned /*version*/, Pa
     }
     ObjSerializer().deserialize(stream, *this);
     AbstractParam* unsetWhenZero = getEditableParam(kUnsetWhenZeroParam);
-    auto* number = unsetWhenZero == nullptr ? nullptr : kindCast<IntegerParam>(*unsetWhenZero);
-    if (number != nullptr && !number->isEmpty() && number->getValue() == 0) {
-        number->clear();
+    VParam* value = unsetWhenZero == nullptr ? nullptr : singleValueOf(*unsetWhenZero);
+    const auto* number = dynamic_cast<const BaseIntegerParam*>(value);
+    if (number != nullptr && !value->isEmpty() && number->getValueAsLong() == 0) {
+        value->clear();
     }
 }
 
