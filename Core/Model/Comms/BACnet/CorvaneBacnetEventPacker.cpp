@@ -41,6 +41,36 @@ const CorvaneBacnetEventPacker* findPacker(std::int64_t packetId) {
         MessagePackerRegistry::getRegistry().getMessagePacker(static_cast<std::int32_t>(packetId)));
 }
 
+// The stream's mark at the start of a record. Every way out but keep() puts the stream
+// back at the start of the record; a record's reader holds exactly this one mark.
+class RecordStart {
+public:
+    explicit RecordStart(RecvStream& stream) : m_stream(stream) { m_stream.lock(); }
+    RecordStart(const RecordStart&) = delete;
+    RecordStart& operator=(const RecordStart&) = delete;
+    ~RecordStart() {
+        if (m_held) {
+            m_stream.clearLock();
+        }
+    }
+
+    // Back to the start, marked again; the number of octets read since the start.
+    std::int32_t rewind() {
+        const std::int32_t octets = m_stream.clearLock();
+        m_stream.lock();
+        return octets;
+    }
+    // Drops the mark, the stream staying where it stands.
+    void keep() {
+        m_stream.skipData(m_stream.clearLock());
+        m_held = false;
+    }
+
+private:
+    RecvStream& m_stream;
+    bool m_held = true;
+};
+
 // Keeps the octets of one record without allocating for every record: the event copies
 // them into its own storage anyway.
 std::vector<std::uint8_t>& recordOctets() {
@@ -101,9 +131,7 @@ void CorvaneBacnetEventPacker::registerUnknownEventPacker() {
 std::unique_ptr<VEvent> CorvaneBacnetEventPacker::createEvent(RecvStream& stream, std::int32_t eventIdOffset,
                                                               std::uint32_t* failedSequenceNumber,
                                                               std::uint16_t* failedEventId) {
-    // The stream holds exactly one mark while the record is read, so that every way out
-    // but success can put it back at the start of the record.
-    stream.lock();
+    RecordStart start(stream);
     CorvaneBacnetEventRecordHeader header;
     try {
         header.read(stream);
@@ -119,20 +147,15 @@ std::unique_ptr<VEvent> CorvaneBacnetEventPacker::createEvent(RecvStream& stream
         }
         if (packer == nullptr) {
             VAssertDoAssertion(u"CorvaneBacnetEventPacker::createEvent", __LINE__, "false");
-            stream.clearLock();
             return nullptr;
         }
         std::unique_ptr<VEvent> event = packer->makeEvent();
         if (event == nullptr) {
-            stream.clearLock();
             return nullptr;
         }
         packer->setupEvent(*event, header, stream);
 
-        // Back to the start to take the record's octets, with a fresh mark in case the
-        // completion below fails.
-        const std::int32_t octets = stream.clearLock();
-        stream.lock();
+        const std::int32_t octets = start.rewind();
         if (octets > 0) {
             std::vector<std::uint8_t>& bytes = recordOctets();
             bytes.resize(static_cast<std::size_t>(octets));
@@ -141,8 +164,7 @@ std::unique_ptr<VEvent> CorvaneBacnetEventPacker::createEvent(RecvStream& stream
             event->setSerialData(bytes, static_cast<std::uint16_t>(packer->getPacketId()));
         }
         packer->postProcess(*event);
-        // Drops the mark and stays behind the record.
-        stream.skipData(stream.clearLock());
+        start.keep();
         return event;
     } catch (const BacnetEncodingException&) {
         logger().logImmutable(VLogger::Error, u"CorvaneBacnetEventPacker::createEvent", __LINE__,
@@ -150,12 +172,9 @@ std::unique_ptr<VEvent> CorvaneBacnetEventPacker::createEvent(RecvStream& stream
     } catch (const RecvStreamException&) {
         logger().logImmutable(VLogger::Error, u"CorvaneBacnetEventPacker::createEvent", __LINE__,
                               u"Invalid event stream");
-    } catch (...) {
-        // Not a failure of the record: it goes to the caller, with the stream kept whole.
-        stream.clearLock();
-        throw;
     }
-    stream.clearLock();
+    // Any other exception is no failure of the record: it goes on to the caller, and the
+    // stream goes back to the start of the record all the same.
     if (failedSequenceNumber != nullptr && failedEventId != nullptr && header.sequenceNumberRead) {
         *failedSequenceNumber = header.sequenceNumber;
         *failedEventId = static_cast<std::uint16_t>(header.eventId);
