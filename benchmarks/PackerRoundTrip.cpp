@@ -142,10 +142,9 @@ protected:
         for (const VFIXED value : wire.values) {
             stream << value;
         }
+        // A byte array has no byte order: each goes out as one field.
         for (const auto& name : wire.names) {
-            for (const char unit : name) {
-                stream << unit;
-            }
+            stream.appendData(name.data(), static_cast<std::uint32_t>(name.size()));
         }
     }
 
@@ -165,9 +164,7 @@ protected:
                     stream >> value;
                 }
                 for (auto& name : wire.names) {
-                    for (char& unit : name) {
-                        stream >> unit;
-                    }
+                    stream.retrieveData(name.data(), static_cast<std::uint32_t>(name.size()));
                 }
             });
         } catch (const RecvStreamException&) {
