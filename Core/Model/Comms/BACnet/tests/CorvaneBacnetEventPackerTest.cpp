@@ -410,6 +410,16 @@ TEST_F(CorvaneBacnetEventPackerTest, TheUnknownEventPackerIsRegisteredOnceAndIts
     EXPECT_THAT(s_reports, ElementsAre("false"));
 }
 
+TEST_F(CorvaneBacnetEventPackerTest, APackerWithoutEventTypeIsReportedOnceAndMakesNoEvents) {
+    const CorvaneBacnetEventPacker borrowed(3000, 0, u"Event", static_cast<const CorvaneBacnetEventInfo*>(nullptr));
+    const CorvaneBacnetEventPacker owned(3001, 0, u"Event", std::unique_ptr<CorvaneBacnetEventInfo>());
+    EXPECT_THAT(s_reports, ElementsAre("pEventInfo != NULL", "pEventInfo != NULL"));
+    EXPECT_EQ(borrowed.getBacnetEventInfo(), nullptr);
+    bool ok = true;
+    RecvStream in(record(1, kPlainEvent));
+    EXPECT_EQ(owned.createEvent(in, ok, nullptr), nullptr);
+}
+
 TEST_F(CorvaneBacnetEventPackerTest, TheUnknownTypesFamilyRootIsTheMonitorNodeOfTheCatalogue) {
     const CorvaneUnknownBacnetEventInfo info;
     DeviceInfoManager::replace(new DeviceInfoManager());  // the singleton owns it
