@@ -151,6 +151,17 @@ TEST(BadParamsExceptionTest, MessageNamesThePacketThenEachParameterOnItsOwnLine)
               InternationalString(u"The following parameters were invalid for packet 417\nLabel\nSite\n"));
 }
 
+TEST(BadParamsExceptionTest, WithoutParametersOnlyThePacketLineRemainsAndCopiesKeepTheList) {
+    const BadParamsException none({}, 9);
+    EXPECT_EQ(none.getMessageAsString(), InternationalString(u"The following parameters were invalid for packet 9\n"));
+    const StringParamInfo label(1, u"Label", 0, u"Label", false, false, 0, 20, nullptr);
+    const BadParamsException refused({&label}, 417);
+    const BadParamsException copy = refused;
+    EXPECT_EQ(copy.getBadParams(), refused.getBadParams());
+    EXPECT_EQ(copy.getPacketId(), 417);
+    EXPECT_EQ(copy.getMessageAsString(), refused.getMessageAsString());
+}
+
 class MessagePackerRegistryTest : public ::testing::Test {
 protected:
     void TearDown() override { MessagePackerRegistry::destroy(); }
