@@ -279,19 +279,63 @@ TEST_F(StructureSerializationTest, IgnoredPacketsAheadOfTheMessagesAreConsumed) 
     EXPECT_TRUE(reader.getErrorLog().isEmpty());
 }
 
-TEST_F(StructureSerializationTest, ADetectorOfTheMisnamedVersionLoadsAsTheCorrectedOne) {
+TEST_F(StructureSerializationTest, DevicesWrittenUnderOldNamesLoadAsTheirCurrentClasses) {
+    struct Case {
+        TypeVer written;
+        TypeVer loaded;
+    };
+    const Case cases[] = {
+        {TypeVer(kDetectorType, VersionType(2, 13, 0)), kDetector},
+        {TypeVer(12002, VersionType(1, 0, 0)), TypeVer(kRenamedType, VersionType(1, 0, 0))},
+    };
+    for (const Case& c : cases) {
+        SendStream out;
+        appendDeviceFrame(out, kNetwork, networkAddress(1), {});
+        appendDeviceFrame(out, kLoop, loopAddress(1, 1), {});
+        appendDeviceFrame(out, c.written, deviceAddress(1, 1, 4), {});
+        RecvStream in(out, -1);
+        DataTransferDeserializer reader(in, 0, nullptr);
+        const std::unique_ptr<FireSystemElement> root = reader.deserialize();
+        ASSERT_NE(root, nullptr);
+        const FireSystemElement* device = root->getElement(deviceAddress(1, 1, 4));
+        ASSERT_NE(device, nullptr) << c.written.getId();
+        EXPECT_EQ(device->getClassInfo().getTypeAndVersion(), c.loaded);
+        EXPECT_TRUE(reader.getErrorLog().isEmpty());
+    }
+}
+
+TEST_F(StructureSerializationTest, AContextStandsAboveTheNewTreeOnlyWhileItsElementsAreSetUp) {
+    const SmallNetwork existing(catalogue);
+    const int childrenBefore = existing.root->getChildCount();
+    // An element model that notes the root of each element's parent chain at set-up.
+    class RecordingModel : public ElementModelInfo {
+    public:
+        RecordingModel() : ElementModelInfo(0, InternationalString(), 1, 1) {}
+        std::unique_ptr<ElementState> createState(ElementState::Status status) const override {
+            return DefaultElementModelInfo::getReference().createState(status);
+        }
+        std::unique_ptr<ElementState> changeState(const ElementState&, ElementState::Status) const override {
+            return nullptr;
+        }
+        void setupNode(FireSystemElement& node, const FireSystemElement* parent) const override {
+            ElementModelInfo::setupNode(node, parent);
+            tops.push_back(parent == nullptr ? nullptr : &parent->getRoot());
+        }
+        mutable std::vector<const TreeNode*> tops;
+    } model;
     SendStream out;
-    appendDeviceFrame(out, kNetwork, networkAddress(1), {});
-    appendDeviceFrame(out, kLoop, loopAddress(1, 1), {});
-    appendDeviceFrame(out, TypeVer(kDetectorType, VersionType(2, 13, 0)), deviceAddress(1, 1, 4), {});
+    appendDeviceFrame(out, kLoop, loopAddress(1, 3), {});
+    appendDeviceFrame(out, kDetector, deviceAddress(1, 3, 1), {});
     RecvStream in(out, -1);
-    DataTransferDeserializer reader(in, 0, nullptr);
+    DataTransferDeserializer reader(in, 0, &model);
+    reader.setContext(existing.root.get());
     const std::unique_ptr<FireSystemElement> root = reader.deserialize();
     ASSERT_NE(root, nullptr);
-    const FireSystemElement* detector = root->getElement(deviceAddress(1, 1, 4));
-    ASSERT_NE(detector, nullptr);
-    EXPECT_EQ(detector->getClassInfo().getTypeAndVersion(), kDetector);
-    EXPECT_TRUE(reader.getErrorLog().isEmpty());
+    ASSERT_EQ(model.tops.size(), 2u);
+    EXPECT_EQ(model.tops[0], existing.root.get()) << "the root is set up with the context as its parent";
+    EXPECT_EQ(model.tops[1], existing.root.get()) << "a child sees the context above the new root";
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(existing.root->getChildCount(), childrenBefore);
 }
 
 TEST_F(StructureSerializationTest, AnUnknownRootGivesNoTreeAndAnUpgradeEntryAtItsOwnAddress) {

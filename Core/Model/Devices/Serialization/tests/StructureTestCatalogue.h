@@ -40,6 +40,7 @@ constexpr int kNetworkType = 100;
 constexpr int kLoopType = 101;
 constexpr int kDetectorType = 1003;                // versions 2.19.0 only
 constexpr int kSounderType = 1004;                 // versions 3.0.0 to 3.5.0
+constexpr int kRenamedType = 12105;               // written as 12002 by older software
 constexpr int kRepeaterType = 1010;               // a shadow device of the network
 constexpr int kSiteType = 30000;
 
@@ -213,6 +214,8 @@ public:
             ClassSpec{kSounderType, u"Sounder", VersionType(3, 0, 0), VersionType(3, 5, 0), kLoopType, false, {}, {}}));
         infos.push_back(std::make_unique<DeviceClass>(
             ClassSpec{kRepeaterType, u"Repeater", {}, {}, kNetworkType, false, {}, {}, true}));
+        infos.push_back(std::make_unique<DeviceClass>(
+            ClassSpec{kRenamedType, u"Renamed", VersionType(1, 0, 0), VersionType(1, 0, 0), kLoopType, false, {}, {}}));
         infos.push_back(std::make_unique<SiteClass>());
     }
 };
