@@ -48,12 +48,13 @@ bool CorvaneBacnetEventRecordHeader::readShortForms(RecvStream& stream) {
     using namespace BacnetSerialization;
     const std::uint8_t* octets = stream.getRawDataPtr();
     const auto available = static_cast<std::uint32_t>(stream.getSize());
-    if (octets == nullptr || available < 1 + 3 * kFixedValueOctets + 2) {
+    if (octets == nullptr || available == 0) {
         return false;
     }
     const std::uint32_t sequenceLength = shortApplicationLength(octets[0], kUnsignedTag);
     const std::uint32_t dateTag = 1 + sequenceLength;
     const std::uint32_t eventIdTag = dateTag + 3 * kFixedValueOctets;
+    // Every tag octet looked at lies before the event id's tag.
     if (sequenceLength == 0 || eventIdTag >= available || octets[dateTag] != kDateTagOctet ||
         octets[dateTag + kFixedValueOctets] != kTimeTagOctet ||
         octets[dateTag + 2 * kFixedValueOctets] != kObjectIdTagOctet) {
