@@ -149,3 +149,18 @@ TEST_F(LogicalStructureTest, AFrameNamingASiteThatWasNeverReadIsAReadError) {
     EXPECT_EQ(root->getChildCount(), 0);
     EXPECT_EQ(reader.getErrorLog().getReadErrors().size(), 1u);
 }
+
+TEST_F(LogicalStructureTest, SiteAbbreviationsDifferingOnlyInCaseCountAsOneDuplicate) {
+    auto root = catalogue.make(kSiteType, {});
+    setAbbrev(*root, u"HQ");
+    for (const char16_t* abbreviation : {u"Qx", u"QX"}) {
+        auto sub = catalogue.make(kSiteType, {});
+        setAbbrev(*sub, abbreviation);
+        const AddressType at = sub->getAddress();
+        root->addChild(at, std::move(sub));
+    }
+    const auto& node = dynamic_cast<const LogicalNode&>(*root);
+    EXPECT_EQ(node.findDuplicateSiteAbbreviations(), std::vector<InternationalString>{u"QX"});
+    // Each sub-site on its own holds no repeat.
+    EXPECT_TRUE(dynamic_cast<const LogicalNode&>(*root->getChildAt(0)).findDuplicateSiteAbbreviations().empty());
+}
