@@ -2,6 +2,7 @@
 #include "Core/Model/Devices/Serialization/tests/StructureTestCatalogue.h"
 #include "Utils/Model/VParam/Objects/AddressParam.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
+#include "Utils/Model/Services/tests/RecordingClientServices.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,19 @@ TEST_F(DeserializerErrorLogTest, AppendingTakesEverythingButOldDevices) {
     EXPECT_EQ(log.getUpgradeDevices().size(), 1u);
     EXPECT_EQ(log.getUnapprovedDevices().size(), 1u);
     EXPECT_TRUE(log.getOldDevices().empty());
+}
+
+TEST_F(DeserializerErrorLogTest, TheReportReachesTheUserAsOneIssueAndAnEmptyLogNone) {
+    services_test::RecordingClientServices user;
+    DefaultClientServices::setSessions(user);
+    DeserializerErrorLog log;
+    log.report(5000);
+    EXPECT_TRUE(user.m_reports.empty());
+    log.addReadError(AddressType(), u"broken");
+    log.report(5000);
+    DefaultClientServices::clearSessions();
+    ASSERT_EQ(user.m_reports.size(), 1u);
+    EXPECT_EQ(user.m_reports[0], log.buildReport(5000));
+    EXPECT_EQ(user.m_kinds[0], 1);
+    EXPECT_FALSE(user.m_modal[0]);
 }
