@@ -1,7 +1,9 @@
 #include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 #include "Core/Model/Devices/ParamObjs/DeviceDeserializationException.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
+#include "Core/Model/Devices/ParamObjs/ElementStateMachine.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
+#include "Core/Model/Devices/ParamObjs/OfflineState.h"
 #include "Core/Model/Devices/ParamObjs/tests/TestElements.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerImpl.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
@@ -270,6 +272,31 @@ TEST_F(ElementSerializationTest, AClassWithoutMessagesWritesNothing) {
     SendStream out;
     EXPECT_FALSE(info.createElement()->serialize(out, &m_framer, false));
     EXPECT_EQ(out.getSize(), 0);
+}
+
+// The states of an offline model, for an element whose state decides.
+class OfflineMachine : public ElementStateMachine {
+public:
+    std::unique_ptr<ElementState> createState(ElementState::Status /*status*/) const override {
+        return std::make_unique<OfflineState>(*this);
+    }
+    std::unique_ptr<ElementState> changeState(const ElementState& /*state*/,
+                                              ElementState::Status status) const override {
+        return createState(status);
+    }
+};
+
+TEST_F(ElementSerializationTest, ASkeletonOfAnOfflineModelIsNotWrittenOut) {
+    const SerializedDetectorInfo info({{300, -1}});
+    const OfflineMachine machine;
+    std::unique_ptr<FireSystemElement> element = info.createElement();
+    element->setState(machine.createState(ElementState::OfflineId));
+    SendStream out;
+    EXPECT_TRUE(element->serialize(out, &m_framer, false));
+    element->getState()->setSkeleton(true);
+    SendStream skipped;
+    EXPECT_FALSE(element->serialize(skipped, &m_framer, false));
+    EXPECT_EQ(skipped.getSize(), 0);
 }
 
 TEST_F(ElementSerializationTest, AMessageWithoutPackerIsReportedAndTheOthersStillGoOut) {
