@@ -412,6 +412,16 @@ std::unique_ptr<FireSystemElement> DeviceInfoManager::createDevice(int typeId, c
     return createDevice(getDeviceInfo(typeId, version));
 }
 
+std::unique_ptr<FireSystemElement> DeviceInfoManager::createCompatibleDevice(const FireSystemElement& parent,
+                                                                             int typeId) {
+    const ElementClassInfo* info = getDeviceInfo(typeId);
+    if (info == nullptr) {
+        return nullptr;
+    }
+    const ElementClassInfo::VersionSet versions = parent.getClassInfo().getCompatibleVersions(*info);
+    return versions.empty() ? nullptr : createDevice(*versions.begin());
+}
+
 void DeviceInfoManager::registerSupportedIFCardList(IFCardMap cards, const InternationalString* familyName) {
     for (auto& [cardId, card] : cards) {
         if (!card) {

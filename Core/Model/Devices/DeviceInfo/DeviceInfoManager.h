@@ -77,6 +77,9 @@ public:
     // The same, offline and without a factory.
     std::unique_ptr<FireSystemElement> createDevice(const ElementClassInfo* info) const;
     std::unique_ptr<FireSystemElement> createDevice(int typeId, const VersionType* version = nullptr);
+    // An offline element of the newest version of the class that the parent's class
+    // accepts below it; null for an unknown type or one the parent does not take.
+    std::unique_ptr<FireSystemElement> createCompatibleDevice(const FireSystemElement& parent, int typeId);
 
     // Adds a class made on demand when the product accepts it; otherwise reports it and
     // deletes it. Such a class is not linked to containers or children.

@@ -236,6 +236,15 @@ TEST(DeviceInfoManagerTest, BuildDropsOrphansAndLinksContainersAndChildren) {
     EXPECT_FALSE(network.isPartOfDeviceAddress());
     EXPECT_FALSE(manager.getDeviceInfo(50)->isPartOfDeviceAddress());
     EXPECT_TRUE(asserts.getMessages().empty());
+
+    // A loop makes the detector it accepts, and nothing it does not.
+    const std::unique_ptr<FireSystemElement> loopElement = manager.createDevice(&loop);
+    const std::unique_ptr<FireSystemElement> detector = manager.createCompatibleDevice(*loopElement, 30);
+    ASSERT_NE(detector, nullptr);
+    EXPECT_EQ(detector->getClassInfo().getId(), 30);
+    EXPECT_EQ(manager.createCompatibleDevice(*loopElement, 999), nullptr);
+    EXPECT_EQ(manager.createCompatibleDevice(*loopElement, 10), nullptr);
+    EXPECT_EQ(asserts.getMessages().size(), 1u);  // the network below a loop is reported
 }
 
 // The running product: monitoring-only or not.
