@@ -6,11 +6,13 @@
 #include "Core/Model/Devices/Serialization/DeviceSaveException.h"
 #include "Core/Model/Devices/Serialization/LoaderDeserializer.h"
 #include "Core/Model/Devices/Serialization/SerializerFactory.h"
+#include "Platform/Posix/AtomicFileTemporary.h"
 #include "Platform/Posix/FileDescriptor.h"
 #include "Platform/Posix/FileLock.h"
 #include "Platform/Posix/FileOpen.h"
 #include "Platform/Posix/FileStatus.h"
 #include "Platform/Posix/FileSystem.h"
+#include "Platform/Posix/FolderHandle.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Lists/DepthFirstTreeIterator.h"
 #include "Utils/Model/SStorage/SSDirList.h"
@@ -35,6 +37,10 @@ constexpr const char16_t* kVersionStream = u"Version";
 constexpr const char16_t* kTypeStream = u"Type";
 constexpr const char16_t* kRootDirectory = u"\\";
 
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 // The storage result of a failed file call.
 HRESULT resultFromErrno(int error) {
     switch (error) {
@@ -55,19 +61,16 @@ HRESULT resultFromErrno(int error) {
     }
 }
 
-// A name beside the target that no other writer uses: a leading dot keeps it out of
-// folder listings, the random part keeps two saves of one file apart.
+// A name beside the target in the form of the temporary files of saves (".<name>.XXXXXX"),
+// so that one a crashed save left behind is recognised and removed by a later save.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    char suffix[17];
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::uint64_t bits = random();
-    for (int i = 15; i >= 0; --i, bits >>= 4) {
-        suffix[i] = kHex[bits & 0xF];
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(6, 'X');
+    for (char& letter : suffix) {
+        letter = kLetters[random() % (sizeof(kLetters) - 1)];
     }
-    suffix[16] = '\0';
-    return folder / ("." + target.filename().string() + ".save-" + suffix);
+    return folderOf(target) / ("." + target.filename().string() + "." + suffix);
 }
 
 }  // namespace
@@ -171,57 +174,69 @@ HRESULT BrowserStructureStorage::replaceFile(const SavedStreams& streams) {
         return resultFromErrno(errno);
     }
 
+    // Under the old file's lock no other save of it runs: what temporary files of it are
+    // left unlocked were left by saves that ended before they could remove them.
+    const orv::posix::FolderHandle folder = orv::posix::FolderHandle::open(folderOf(target).string());
+    if (folder.isOpen()) {
+        orv::posix::removeStaleTemporaries(folder, target.filename().string());
+    }
+
     std::filesystem::path temporary;
+    std::unique_ptr<VFile> written;
     HRESULT result = STG_E_FILEALREADYEXISTS;
     for (int attempt = 0; attempt < 3 && result == STG_E_FILEALREADYEXISTS; ++attempt) {
         temporary = temporaryPathFor(target);
-        result = writeTemporaryFile(InternationalString::fromUtf8(temporary.string()), streams);
+        result = writeTemporaryFile(InternationalString::fromUtf8(temporary.string()), streams, written);
     }
     if (failed(result)) {
         return result;
     }
+    // The new file stays open, and so locked, until it has the target's name.
     const std::string temporaryName = temporary.string();
-    if (permissions && !orv::posix::changePermissions(temporaryName, *permissions)) {
-        const int error = errno;
+    const auto discard = [&written, &temporaryName](int error) {
+        written.reset();
         orv::posix::removeFile(temporaryName);
         return resultFromErrno(error);
+    };
+    if (permissions && !orv::posix::changePermissions(temporaryName, *permissions)) {
+        return discard(errno);
     }
     if (!orv::posix::renameReplacing(temporaryName, targetName)) {
-        const int error = errno;
-        orv::posix::removeFile(temporaryName);
-        return resultFromErrno(error);
+        return discard(errno);
     }
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    if (!orv::posix::syncFolder(folder.string())) {
+    written.reset();
+    if (!orv::posix::syncFolder(folderOf(target).string())) {
         return resultFromErrno(errno);  // renamed, but the new name may not survive a power cut
     }
     return S_OK;
 }
 
-// Writes the streams in their order into a new compound file; a file that failed half way
-// is removed.
-HRESULT BrowserStructureStorage::writeTemporaryFile(const InternationalString& path, const SavedStreams& streams) {
-    HRESULT result = S_OK;
-    {
-        VFile file(path);
-        result = file.open(VFile::createNew);
-        if (failed(result)) {
-            return result;  // nothing was created
-        }
-        if (streams.userData) {
-            result = writeStreamToSSFile(file, *streams.userData, kUserDataStream);
-        }
-        if (succeeded(result)) {
-            result = writeStreamToSSFile(file, streams.config, kConfigStream);
-        }
-        if (succeeded(result)) {
-            result = writeStreamToSSFile(file, streams.version, kVersionStream);
-        }
+// Writes the streams in their order into a new compound file, handed back still open; a
+// file that failed half way is removed.
+HRESULT BrowserStructureStorage::writeTemporaryFile(const InternationalString& path, const SavedStreams& streams,
+                                                    std::unique_ptr<VFile>& written) {
+    written.reset();
+    auto file = std::make_unique<VFile>(path);
+    HRESULT result = file->open(VFile::createNew);
+    if (failed(result)) {
+        return result;  // nothing was created
+    }
+    if (streams.userData) {
+        result = writeStreamToSSFile(*file, *streams.userData, kUserDataStream);
+    }
+    if (succeeded(result)) {
+        result = writeStreamToSSFile(*file, streams.config, kConfigStream);
+    }
+    if (succeeded(result)) {
+        result = writeStreamToSSFile(*file, streams.version, kVersionStream);
     }
     if (failed(result)) {
+        file.reset();
         orv::posix::removeFile(path.toUtf8());
+        return result;
     }
-    return result;
+    written = std::move(file);
+    return S_OK;
 }
 
 HRESULT BrowserStructureStorage::writeStreamToSSFile(VFile& file, const SendStream& content, const char16_t* name) {

@@ -67,7 +67,8 @@ private:
     void serializeToMemory(FireSystemElement& root, const std::vector<UserDataRecord>* userData,
                            SavedStreams& streams);
     HRESULT replaceFile(const SavedStreams& streams);
-    static HRESULT writeTemporaryFile(const InternationalString& path, const SavedStreams& streams);
+    static HRESULT writeTemporaryFile(const InternationalString& path, const SavedStreams& streams,
+                                      std::unique_ptr<VFile>& written);
     static HRESULT writeStreamToSSFile(VFile& file, const SendStream& content, const char16_t* name);
     [[noreturn]] void throwSaveFailure(HRESULT result) const;
 

@@ -6,6 +6,8 @@
 #include "Core/Model/Devices/Serialization/SerializerFactory.h"
 #include "Core/Model/Devices/Serialization/tests/StructureTestCatalogue.h"
 #include "Platform/Posix/FileCallInterceptor.h"
+#include "Platform/Posix/FileLock.h"
+#include "Platform/Posix/FileOpen.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/SStorage/SSOpenFile.h"
 #include "Utils/Model/SStorage/SSRecvStream.h"
@@ -299,6 +301,21 @@ TEST_F(BrowserStructureStorageTest, AFailedSaveLeavesTheOldFileAsItWas) {
         ++entries;
     }
     EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(BrowserStructureStorageTest, ASaveRemovesWhatEarlierSavesLeftBehindButNotALiveOne) {
+    saveSample("site.orv", nullptr);
+    orv::test::writeFileBytes(m_dir / ".site.orv.Ab12Cd", "left by a save that was killed");
+    orv::test::writeFileBytes(m_dir / ".site.orv.Live01", "being written");
+    orv::test::writeFileBytes(m_dir / ".other.orv.Ab12Cd", "another file's");
+    const orv::posix::FileDescriptor live = orv::posix::openForUpdate((m_dir / ".site.orv.Live01").string());
+    ASSERT_TRUE(live.valid());
+    ASSERT_TRUE(orv::posix::tryLockExclusively(live.get()));
+
+    saveSample("site.orv", nullptr);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / ".site.orv.Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / ".site.orv.Live01"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / ".other.orv.Ab12Cd"));
 }
 
 // What a user without write access sees; exit codes name the step that went wrong.
