@@ -4,6 +4,7 @@
 
 #include "Utils/Model/CoreUtils/AssertionLogger.h"
 #include "Utils/Model/CoreUtils/CaptureAppender.h"
+#include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/Services/AppModelServices.h"
 #include "Utils/Model/Services/ModelFramework.h"
 
@@ -328,6 +329,24 @@ TEST(DeviceInfoManagerTest, InterfaceCardsAreFoundByIdAndNameTheirFamily) {
     EXPECT_EQ(manager.getIFCardInfo(31, &v150), nullptr);
     EXPECT_EQ(manager.getClassInfoManagerNameForDevice(30), &family);
     EXPECT_EQ(manager.getClassInfoManagerNameForDevice(31), nullptr);
+}
+
+// A family named by a text number of the language library.
+class NumberedFamily : public ClassInfoManager {
+public:
+    explicit NumberedFamily(std::uint32_t nameId) : ClassInfoManager(nameId) {}
+    int getFirstTypeId() const override { return 1; }
+    int getLastTypeId() const override { return 10; }
+    void buildClassInfos(ClassInfoList&) override {}
+};
+
+TEST(DeviceInfoManagerTest, AFamilyNamedByATextNumberTakesItsTextOrReportsItMissing) {
+    const ScopedStringTable texts(std::make_shared<MapStringTable>(MapStringTable{{4100, u"Aspirating"}}));
+    ScopedLogCapture asserts(getAssertionLogger());
+    EXPECT_EQ(NumberedFamily(4100).getName(), u"Aspirating");
+    EXPECT_TRUE(asserts.getMessages().empty());
+    EXPECT_EQ(NumberedFamily(4101).getName(), u"");
+    EXPECT_EQ(asserts.getMessages().size(), 1u);
 }
 
 TEST(DeviceInfoManagerTest, TheSingleInstanceIsMadeOnFirstUseAndCanBeReplaced) {
