@@ -23,8 +23,9 @@ struct CorvaneBacnetEventRecordHeader {
     // can still be named by it.
     bool sequenceNumberRead = false;
 
-    // Reads the five values in order. A bad encoding raises BacnetEncodingException and a
-    // record cut short RecvStreamException; the values read before stay set.
+    // Reads the five values in order. A bad encoding raises BacnetEncodingException, and so
+    // does a record cut inside a value (its tag claims more octets than are left); one cut
+    // between values raises RecvStreamException. The values read before stay set.
     void read(RecvStream& stream);
 
 private:
