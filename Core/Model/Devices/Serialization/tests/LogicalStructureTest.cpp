@@ -6,7 +6,12 @@
 #include "Core/Model/Devices/Serialization/LogicalTreeIterator.h"
 #include "Core/Model/Devices/Serialization/tests/StructureTestCatalogue.h"
 
+#include "Core/Model/Devices/Serialization/PacketHdr.h"
+#include "Core/Model/Devices/Serialization/SimplePacketFramer.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -163,4 +168,38 @@ TEST_F(LogicalStructureTest, SiteAbbreviationsDifferingOnlyInCaseCountAsOneDupli
     EXPECT_EQ(node.findDuplicateSiteAbbreviations(), std::vector<InternationalString>{u"QX"});
     // Each sub-site on its own holds no repeat.
     EXPECT_TRUE(dynamic_cast<const LogicalNode&>(*root->getChildAt(0)).findDuplicateSiteAbbreviations().empty());
+}
+
+TEST_F(LogicalStructureTest, PanelNetworksOnNetworkOneLoseTheirNetworkNumber) {
+    SendStream out;
+    LogicalFrameBuilder builder;
+    SendStream empty;
+    builder.addFrame(empty, LogicalFrameHeader(AddressType(), TypeVer(kSiteType, VersionType()), u""), out);
+    // The site's own abbreviation is read from its packets; without any it keeps the one it was given.
+    RecvStream probe(out, -1);
+    const std::unique_ptr<FireSystemElement> lone = LogicalDeserializer(probe, 0, nullptr).deserialize();
+    ASSERT_NE(lone, nullptr);
+    const InternationalString abbreviation = dynamic_cast<LogicalNode&>(*lone).getSiteAbbrev();
+    SendStream stream;
+    SimplePacketFramer packets;
+    SendStream payload;
+    SendStream& text = packets.provideSendStream();
+    text << abbreviation;
+    packets.addFrame(text, PacketHdr(kSiteMessage), payload);
+    builder.addFrame(payload, LogicalFrameHeader(AddressType(), TypeVer(kSiteType, VersionType()), u""), stream);
+    builder.addFrame(empty, LogicalFrameHeader(networkAddress(1), TypeVer(kPanelNetworkType, VersionType()), abbreviation), stream);
+    builder.addFrame(empty, LogicalFrameHeader(networkAddress(2), TypeVer(kNetworkType, VersionType()), abbreviation), stream);
+    RecvStream in(stream, -1);
+    LogicalDeserializer reader(in, 0, nullptr);
+    const std::unique_ptr<FireSystemElement> root = reader.deserialize();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(reader.getErrorLog().isEmpty());
+    ASSERT_EQ(root->getChildCount(), 2);
+    std::vector<std::pair<int, int>> networks;
+    for (int i = 0; i < 2; ++i) {
+        const auto& child = dynamic_cast<const FireSystemElement&>(*root->getChildAt(i));
+        networks.emplace_back(child.getClassInfo().getId(), child.getAddress().getNetworkAddress());
+    }
+    std::sort(networks.begin(), networks.end());
+    EXPECT_EQ(networks, (std::vector<std::pair<int, int>>{{kNetworkType, 2}, {kPanelNetworkType, 0}}));
 }

@@ -498,3 +498,29 @@ TEST_F(StructureSerializationTest, AShadowDeviceGoesToTheElementWithShadowDevice
     EXPECT_EQ(repeater.getAddress(), repeaterAddress);
     EXPECT_EQ(TestCatalogue::levelOf(repeater), 6);
 }
+
+TEST_F(StructureSerializationTest, AMandatoryChildIsFilledInWhereItsParentMadeItAndNeverMadeTwice) {
+    SendStream out;
+    appendDeviceFrame(out, kNetwork, networkAddress(1), {});
+    appendDeviceFrame(out, kLoop, loopAddress(1, 1), {});
+    appendDeviceFrame(out, TypeVer(kScannerType, VersionType()), deviceAddress(1, 1, 5), {});
+    AddressType pipe = deviceAddress(1, 1, 5);
+    pipe.setSubNodeAddress(1);
+    appendDeviceFrame(out, TypeVer(kPipeType, VersionType()), pipe, {{kLevelMessage, levelBytes(8)}});
+    AddressType missingPipe = pipe;
+    missingPipe.setSubNodeAddress(2);
+    appendDeviceFrame(out, TypeVer(kPipeType, VersionType()), missingPipe, {{kLevelMessage, levelBytes(9)}});
+    RecvStream in(out, -1);
+    DataTransferDeserializer reader(in, 0, nullptr);
+    const std::unique_ptr<FireSystemElement> root = reader.deserialize();
+    ASSERT_NE(root, nullptr);
+    const FireSystemElement* scanner = root->getElement(deviceAddress(1, 1, 5));
+    ASSERT_NE(scanner, nullptr);
+    ASSERT_EQ(scanner->getChildCount(), 1);
+    EXPECT_EQ(TestCatalogue::levelOf(dynamic_cast<const FireSystemElement&>(*scanner->getChildAt(0))), 8);
+    // A mandatory child its parent did not make is not made by the reader: the device is
+    // listed as not loaded.
+    ASSERT_EQ(reader.getErrorLog().getUpgradeDevices().size(), 1u);
+    EXPECT_EQ(reader.getErrorLog().getUpgradeDevices()[0].address, missingPipe);
+    EXPECT_TRUE(reader.getErrorLog().getReadErrors().empty());
+}

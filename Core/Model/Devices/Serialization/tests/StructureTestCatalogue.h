@@ -42,6 +42,9 @@ constexpr int kDetectorType = 1003;                // versions 2.19.0 only
 constexpr int kSounderType = 1004;                 // versions 3.0.0 to 3.5.0
 constexpr int kRenamedType = 12105;               // written as 12002 by older software
 constexpr int kRepeaterType = 1010;               // a shadow device of the network
+constexpr int kScannerType = 1020;                // made with its pipe at sub-node 1
+constexpr int kPipeType = 1021;                   // the scanner's mandatory child
+constexpr int kPanelNetworkType = 32001;          // a network type written with its network number
 constexpr int kSiteType = 30000;
 
 // Writes one integer parameter as an unsigned 16-bit field.
@@ -116,6 +119,25 @@ private:
     bool m_connectable = false;
 };
 
+// A device that, once it has its address, makes its mandatory pipe below it, as a family's
+// device builds its mandatory children.
+class TestScanner : public TestDevice {
+public:
+    using TestDevice::TestDevice;
+    std::unique_ptr<FireSystemElement> clone() const override { return std::make_unique<TestScanner>(*this); }
+    void setAddress(const AddressType& address) override {
+        FireSystemElement::setAddress(address);
+        if (getChildCount() != 0 || address.isEmpty()) {
+            return;
+        }
+        std::unique_ptr<FireSystemElement> pipe = DeviceInfoManager::getReference().getDeviceInfo(kPipeType)->createElement();
+        DefaultElementModelInfo::getReference().setupNode(*pipe, this);
+        AddressType pipeAddress = address;
+        pipeAddress.setSubNodeAddress(1);
+        addChild(pipeAddress, std::move(pipe));
+    }
+};
+
 class TestSite : public LogicalNode {
 public:
     explicit TestSite(const ElementClassInfo& info) : LogicalNode(info) {}
@@ -132,6 +154,7 @@ struct ClassSpec {
     AddressType rootAddress;
     std::vector<int> otherContainers;
     bool shadow = false;
+    bool mandatory = false;
 };
 
 class DeviceClass : public ElementClassInfo {
@@ -145,11 +168,17 @@ public:
         appendParameter(std::make_unique<IntegerParamInfo>(kLevelParam, 0, 0, 0, u"Level", false, false, 0, 60000));
     }
     const char16_t* getSerializationName() const override { return getName(); }
-    std::unique_ptr<FireSystemElement> createElement() const override { return std::make_unique<TestDevice>(*this); }
+    std::unique_ptr<FireSystemElement> createElement() const override {
+        if (getId() == kScannerType) {
+            return std::make_unique<TestScanner>(*this);
+        }
+        return std::make_unique<TestDevice>(*this);
+    }
     bool mayBeRoot() const override { return m_spec.mayBeRoot; }
     const AddressType& getRootAddress() const override { return m_spec.rootAddress; }
     std::vector<int> getOtherContainers() const override { return m_spec.otherContainers; }
     bool isShadowDevice() const override { return m_spec.shadow; }
+    bool isMandatoryChild() const override { return m_spec.mandatory; }
 
 protected:
     void defineSerializationMessageIds(IdAndIndexList& messageIds) override {
@@ -216,6 +245,11 @@ public:
             ClassSpec{kRepeaterType, u"Repeater", {}, {}, kNetworkType, false, {}, {}, true}));
         infos.push_back(std::make_unique<DeviceClass>(
             ClassSpec{kRenamedType, u"Renamed", VersionType(1, 0, 0), VersionType(1, 0, 0), kLoopType, false, {}, {}}));
+        infos.push_back(std::make_unique<DeviceClass>(ClassSpec{kScannerType, u"Scanner", {}, {}, kLoopType, false, {}, {}}));
+        infos.push_back(std::make_unique<DeviceClass>(
+            ClassSpec{kPipeType, u"Pipe", {}, {}, kScannerType, false, {}, {}, false, true}));
+        infos.push_back(std::make_unique<DeviceClass>(
+            ClassSpec{kPanelNetworkType, u"Panel network", {}, {}, kSiteType, true, networkAddress(1), {}}));
         infos.push_back(std::make_unique<SiteClass>());
     }
 };
