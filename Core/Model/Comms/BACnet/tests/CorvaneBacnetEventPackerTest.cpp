@@ -288,6 +288,12 @@ TEST_F(CorvaneBacnetEventPackerTest, ARecordCutShortGivesNullAndLeavesTheStreamA
         m_log.clear();
         RecvStream in(c.bytes);
         EXPECT_EQ(decode(in), nullptr) << c.name;
+        if (std::string(c.name) == "inside an extra value") {
+            // The extras name the last tag they saw: the count before the cut flag.
+            const std::vector<InternationalString> lines = logged();
+            ASSERT_GE(lines.size(), 2U);
+            EXPECT_EQ(lines[lines.size() - 2], u"Error deserializing event id 22 expected tag no 3 length 1");
+        }
         EXPECT_EQ(in.getSize(), static_cast<std::int32_t>(c.bytes.size())) << c.name;
         EXPECT_EQ(logged().back(), c.error) << c.name;
         if (c.reported) {
