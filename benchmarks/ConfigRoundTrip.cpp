@@ -164,7 +164,7 @@ void PartClassLookup(benchmark::State& state) {
     Fixture fixture(static_cast<int>(state.range(0)));
     std::vector<TypeVer> types;
     for (const FireSystemElement* element : elementsOf(*fixture.root)) {
-        types.push_back(DataTransferSerializer::getFrameTypeAndVersion(*element));
+        types.push_back(DeviceFrameHeader::getElementTypeAndVersion(*element));
     }
     DeviceInfoManager& catalogue = DeviceInfoManager::getReference();
     for (auto _ : state) {

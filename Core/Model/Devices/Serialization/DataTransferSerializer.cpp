@@ -5,13 +5,6 @@
 #include "Core/Model/Devices/ParamObjs/LogicalNode.h"
 #include "Core/Model/Devices/Serialization/SimplePacketFramer.h"
 #include "Utils/Model/Base/VAssert.h"
-#include "Utils/Model/VParam/Time/VersionParam.h"
-
-namespace {
-
-constexpr std::uint16_t FirmwareVersionParamId = 508;
-
-}  // namespace
 
 DataTransferSerializer::DataTransferSerializer(SendStream& out, const FireSystemElement& root,
                                                std::unique_ptr<DepthFirstTreeIterator> iterator,
@@ -20,19 +13,6 @@ DataTransferSerializer::DataTransferSerializer(SendStream& out, const FireSystem
       m_pBuilder(builder != nullptr ? std::move(builder) : std::make_unique<DeviceFrameBuilder>()) {}
 
 DataTransferSerializer::~DataTransferSerializer() = default;
-
-TypeVer DataTransferSerializer::getFrameTypeAndVersion(const FireSystemElement& element) {
-    const ElementClassInfo& info = element.getClassInfo();
-    const auto* version = dynamic_cast<const VersionParam*>(element.getParam(FirmwareVersionParamId));
-    if (version == nullptr) {
-        VAssertDoAssertion(u"getDeviceVersion", __LINE__, "pVersion != NULL");
-        return info.getTypeAndVersion();
-    }
-    if (!version->isEmpty() && info.getInfoForVersion(version->getVersion()) != nullptr) {
-        return TypeVer(info.getId(), version->getVersion());
-    }
-    return info.getTypeAndVersion();
-}
 
 SendStream& DataTransferSerializer::prepareAndGetDeviceStream(const FireSystemElement& element) {
     m_pElem = &element;
@@ -71,5 +51,5 @@ void DataTransferSerializer::serializeElement(SendStream& stream, const FireSyst
 }
 
 std::unique_ptr<DeviceFrameHeader> DataTransferSerializer::createFrameHeader(const FireSystemElement& element) const {
-    return std::make_unique<DeviceFrameHeader>(0, element.getAddress(), getFrameTypeAndVersion(element));
+    return std::make_unique<DeviceFrameHeader>(0, element);
 }

@@ -23,10 +23,6 @@ public:
     // masked-state packet.
     void setDataTransferContext() { m_dataTransferContext = true; }
 
-    // The type and version a frame names the element by: its firmware version (parameter
-    // 508) when its class has an entry for exactly that version, else its class's own.
-    static TypeVer getFrameTypeAndVersion(const FireSystemElement& element);
-
 protected:
     SendStream& prepareAndGetDeviceStream(const FireSystemElement& element) override;
     SendStream& getDeviceStream() override { return m_deviceStream; }

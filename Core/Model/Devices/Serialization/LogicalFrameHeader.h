@@ -11,6 +11,9 @@ public:
     // Command 0, as every logical frame has.
     LogicalFrameHeader(const AddressType& address, const TypeVer& deviceTypeAndVersion,
                        const InternationalString& parentSiteAbbrev);
+    // Command 0, the element's address, type and version, and the abbreviation of the site
+    // the element stands in directly (empty when its parent is not a site).
+    explicit LogicalFrameHeader(const FireSystemElement& element);
     LogicalFrameHeader(const LogicalFrameHeader&) = default;
     LogicalFrameHeader& operator=(const LogicalFrameHeader&) = default;
     ~LogicalFrameHeader() override;

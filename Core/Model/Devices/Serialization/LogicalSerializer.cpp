@@ -19,7 +19,5 @@ bool LogicalSerializer::canSerializeDevice(const FireSystemElement& /*element*/)
 }
 
 std::unique_ptr<DeviceFrameHeader> LogicalSerializer::createFrameHeader(const FireSystemElement& element) const {
-    const auto* parentNode = dynamic_cast<const LogicalNode*>(element.getParentDevice());
-    const InternationalString abbreviation = parentNode != nullptr ? parentNode->getSiteAbbrev() : InternationalString();
-    return std::make_unique<LogicalFrameHeader>(element.getAddress(), getFrameTypeAndVersion(element), abbreviation);
+    return std::make_unique<LogicalFrameHeader>(element);
 }

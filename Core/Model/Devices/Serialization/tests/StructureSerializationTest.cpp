@@ -2,6 +2,7 @@
 #include "Core/Model/Devices/ParamObjs/OfflineState.h"
 #include "Core/Model/Devices/Serialization/DataTransferDeserializer.h"
 #include "Core/Model/Devices/Serialization/DataTransferSerializer.h"
+#include "Core/Model/Devices/Serialization/DeviceFrameHeader.h"
 #include "Core/Model/Devices/Serialization/LoaderDeserializer.h"
 #include "Core/Model/Devices/Serialization/LogicalFrameHeader.h"
 #include "Core/Model/Devices/Serialization/PacketHdr.h"
@@ -167,7 +168,7 @@ TEST_F(StructureSerializationTest, AFirmwareVersionTheClassKnowsNamesTheFrame) {
     };
     for (const Case& c : cases) {
         *dynamic_cast<VersionParam*>(sounder->getEditableParam(kFirmwareParam)) = c.firmware;
-        EXPECT_EQ(DataTransferSerializer::getFrameTypeAndVersion(*sounder), c.expected);
+        EXPECT_EQ(DeviceFrameHeader::getElementTypeAndVersion(*sounder), c.expected);
     }
 }
 
