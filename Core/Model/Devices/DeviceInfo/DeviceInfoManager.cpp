@@ -345,7 +345,8 @@ const ElementClassInfo* DeviceInfoManager::getFilteredDeviceInfo(int typeId, con
         [](const std::unique_ptr<ElementClassInfo>& info, int id) { return info->getId() < id; });
     const ElementClassInfo* last = nullptr;
     for (; entry != m_otherApprovalDevices.end() && (*entry)->getId() == typeId; ++entry) {
-        if (hasVersion(version) && (*entry)->contains(*version)) {
+        // A class without a version range holds every version.
+        if (hasVersion(version) && ((*entry)->getVersionRange().isEmpty() || (*entry)->contains(*version))) {
             return entry->get();
         }
         last = entry->get();

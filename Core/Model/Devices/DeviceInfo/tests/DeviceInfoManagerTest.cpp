@@ -298,6 +298,7 @@ TEST(DeviceInfoManagerTest, AMonitoringProductSetsAsideClassesThatCannotBeMonito
     EXPECT_EQ(nameOf(manager.getFilteredDeviceInfo(500)), u"New");
     EXPECT_EQ(nameOf(manager.getFilteredDeviceInfo(500, &v150)), u"Old");
     EXPECT_EQ(manager.getFilteredDeviceInfo(500, &v250), nullptr);
+    EXPECT_EQ(nameOf(manager.getFilteredDeviceInfo(400, &v250)), u"Other");
 
     // A class made on demand that the product refuses is reported and not kept.
     ScopedLogCapture asserts(getAssertionLogger());
