@@ -341,6 +341,21 @@ public:
     void buildClassInfos(ClassInfoList&) override {}
 };
 
+TEST(DeviceInfoManagerTest, OverlappingFamiliesWithDifferentNamesAreReportedAndTheFirstNamesTheType) {
+    DeviceInfoManager::ClassInfoManagerList providers;
+    const auto none = [](ClassInfoManager::ClassInfoList&) {};
+    providers.push_back(std::make_unique<CatalogueTestFamily>(u"Pipes", 100, 199, none));
+    providers.push_back(std::make_unique<CatalogueTestFamily>(u"Pipes", 150, 159, none));
+    providers.push_back(std::make_unique<CatalogueTestFamily>(u"Gas", 190, 299, none));
+    DeviceInfoManager manager;
+    manager.buildCatalogue(std::move(providers));
+    ScopedLogCapture asserts(getAssertionLogger());
+    EXPECT_EQ(*manager.getClassInfoManagerNameForDevice(155), u"Pipes");
+    EXPECT_TRUE(asserts.getMessages().empty());
+    EXPECT_EQ(*manager.getClassInfoManagerNameForDevice(195), u"Pipes");
+    EXPECT_EQ(asserts.getMessages().size(), 1u);
+}
+
 TEST(DeviceInfoManagerTest, AFamilyNamedByATextNumberTakesItsTextOrReportsItMissing) {
     const ScopedStringTable texts(std::make_shared<MapStringTable>(MapStringTable{{4100, u"Aspirating"}}));
     ScopedLogCapture asserts(getAssertionLogger());
