@@ -70,7 +70,10 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
     for (char& letter : suffix) {
         letter = kLetters[random() % (sizeof(kLetters) - 1)];
     }
-    return folderOf(target) / ("." + target.filename().string() + "." + suffix);
+    // Appended piece by piece: GCC 12 at -O3 reports a false overflow for "." + string.
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(1, '.').append(suffix);
+    return folderOf(target) / name;
 }
 
 }  // namespace
