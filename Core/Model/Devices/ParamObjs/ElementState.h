@@ -32,6 +32,12 @@ public:
     virtual const char* getTypeName() const = 0;
     virtual bool isConnected() const { return false; }
     virtual bool isMasked() const { return false; }
+    // Whether a command of that command group is running on the element; the live states
+    // of a model keep track of that, an element without such a state runs none.
+    virtual bool isCommandActive(std::uint8_t commandGroup) const {
+        (void)commandGroup;
+        return false;
+    }
     // Sets dirty unless the state is a skeleton.
     virtual void markAsDirty();
     virtual bool isSynchronized() const = 0;

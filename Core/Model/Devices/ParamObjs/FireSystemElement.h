@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Devices/ParamObjs/ClonedOnCopy.h"
+#include "Core/Model/Devices/ParamObjs/DeviceOpMode.h"
 #include "Core/Model/Devices/ParamObjs/ElementState.h"
 #include "Utils/Model/Lists/TreeNode.h"
 #include "Utils/Model/VParam/Objects/AddressType.h"
@@ -53,6 +54,9 @@ public:
     // The parent in the tree as an element, or null for a root (or a parent that is not
     // an element).
     FireSystemElement* getParentDevice() const;
+    // The operating mode that decides which commands the element accepts; the normal mode
+    // (every command) unless the element's kind keeps a mode of its own.
+    virtual const DeviceOpMode& getOpMode() const { return DeviceOpMode::getNormalMode(); }
 
     // State and tree (bodies in FireSystemElementTree.cpp).
     using TreeNode::addChild;
