@@ -41,6 +41,13 @@ public:
     // Sets dirty unless the state is a skeleton.
     virtual void markAsDirty();
     virtual bool isSynchronized() const = 0;
+    // Enable states: 0 enabled, 1 enabling (sent, not yet confirmed: still disabled),
+    // 2 disabled, 3 disabling (still enabled). Only live states follow a device's; every
+    // other element counts as enabled.
+    static constexpr int EnableStateCount = 4;
+    virtual std::uint8_t getEnableState() const { return 0; }
+    bool isEnabled() const { return getEnableState() == 0 || getEnableState() == 3; }
+    bool isChangingEnableState() const { return getEnableState() == 1 || getEnableState() == 3; }
     // Whether only part of the element's configuration is held.
     virtual bool hasPartialConfig() const { return false; }
 
