@@ -149,6 +149,11 @@ TimeType decodeTime(RecvStream& stream);
 TimeType decodeApplicationTime(RecvStream& stream);
 TimeType decodeContextTime(RecvStream& stream, int tagNumber);
 
+// decodeDate and decodeTime on four data octets already in hand, for readers that
+// recognise a value in the unread octets themselves.
+DateOnlyType decodeDateOctets(const std::uint8_t* octets);
+TimeType decodeTimeOctets(const std::uint8_t* octets);
+
 void encodeObjectId(SendStream& stream, const BacnetObjectId& id);
 void encodeApplicationObjectId(SendStream& stream, const BacnetObjectId& id);
 void encodeContextObjectId(SendStream& stream, int tagNumber, const BacnetObjectId& id);

@@ -6,19 +6,11 @@
 
 namespace {
 
-constexpr std::uint8_t kLowNibble = 0x0F;
 constexpr std::uint8_t kReservedTagNumber = 0xFF;
-constexpr std::uint8_t kLengthValueTypeBits = 0x07;
-constexpr std::uint8_t kExtendedNumber = 0xF0;
-// Length/value/type 5: the length follows.
-constexpr std::uint8_t kExtendedLength = 5;
 constexpr std::uint8_t kLargestShortLength = 4;
 constexpr std::uint8_t kTwoOctetLength = 0xFE;
 constexpr std::uint8_t kFourOctetLength = 0xFF;
 constexpr std::uint32_t kLargestOneOctetLength = 253;
-
-constexpr std::uint8_t kOpeningLowNibble = BacnetTag::OpeningTagCode | BacnetTag::ContextSpecificCode;
-constexpr std::uint8_t kClosingLowNibble = BacnetTag::ClosingTagCode | BacnetTag::ContextSpecificCode;
 
 }  // namespace
 
@@ -53,7 +45,7 @@ std::shared_ptr<BacnetTag> BacnetTag::peekTag(RecvStream& stream) {
     }
 }
 
-BacnetTagHeader BacnetTag::readHeader(RecvStream& stream) {
+BacnetTagHeader BacnetTag::readHeaderOfAnyForm(RecvStream& stream) {
     std::uint8_t firstOctet = 0;
     stream.peekData(&firstOctet, 1);
     // The same readers as createTag's, on the stack.
@@ -76,10 +68,10 @@ BacnetTagHeader BacnetTag::readHeader(RecvStream& stream) {
     }
 }
 
-BacnetTagHeader BacnetTag::peekHeader(RecvStream& stream) {
+BacnetTagHeader BacnetTag::peekHeaderOfAnyForm(RecvStream& stream) {
     stream.lock();
     try {
-        const BacnetTagHeader header = readHeader(stream);
+        const BacnetTagHeader header = readHeaderOfAnyForm(stream);
         stream.clearLock();
         return header;
     } catch (...) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Utils/Model/Base/PooledObject.h"
+#include "Utils/Model/Streams/RecvStream.h"
 
 #include <cstdint>
 #include <memory>
 
-class RecvStream;
 class SendStream;
 
 enum class TagType { OpeningTag = 0, ClosingTag = 1, GeneralTag = 2 };
@@ -44,9 +44,24 @@ public:
     static std::shared_ptr<BacnetTag> createTag(RecvStream& stream);
     // The same, leaving the stream where it was, also when reading fails.
     static std::shared_ptr<BacnetTag> peekTag(RecvStream& stream);
-    // createTag and peekTag as plain values, with the same checks.
-    static BacnetTagHeader readHeader(RecvStream& stream);
-    static BacnetTagHeader peekHeader(RecvStream& stream);
+    // createTag and peekTag as plain values, with the same checks. Inline, for the one-octet
+    // tags that nearly every value has: readers that look at thousands of tags then keep
+    // the header in registers.
+    static BacnetTagHeader readHeader(RecvStream& stream) {
+        BacnetTagHeader header;
+        if (decodeOneOctetTag(stream, header)) {
+            stream.skipData(1);
+            return header;
+        }
+        return readHeaderOfAnyForm(stream);
+    }
+    static BacnetTagHeader peekHeader(RecvStream& stream) {
+        BacnetTagHeader header;
+        if (decodeOneOctetTag(stream, header)) {
+            return header;
+        }
+        return peekHeaderOfAnyForm(stream);
+    }
 
     std::uint8_t getTagNumber() const { return m_tagNumber; }
     virtual bool isContextSpecific() const { return true; }
@@ -57,6 +72,57 @@ public:
 
 protected:
     explicit BacnetTag(std::uint8_t tagNumber) : m_tagNumber(tagNumber) {}
+
+    static constexpr std::uint8_t kLowNibble = 0x0F;
+    static constexpr std::uint8_t kLengthValueTypeBits = 0x07;
+    static constexpr std::uint8_t kExtendedNumber = 0xF0;
+    // Length/value/type 5: the length follows.
+    static constexpr std::uint8_t kExtendedLength = 5;
+    static constexpr std::uint8_t kOpeningLowNibble = OpeningTagCode | ContextSpecificCode;
+    static constexpr std::uint8_t kClosingLowNibble = ClosingTagCode | ContextSpecificCode;
+    // The application tag number of booleans, whose tag carries the value, not a length.
+    static constexpr std::uint8_t kBooleanTagNumber = 1;
+
+    // A tag of one octet (a tag number below 15 and a length below 5) decoded on the
+    // unread octets themselves; false, with the header untouched, for the extended forms
+    // and for a length beyond the data, which the general reader decodes and refuses with
+    // the exception and the stream position it always gave.
+    static bool decodeOneOctetTag(const RecvStream& stream, BacnetTagHeader& header) {
+        const std::uint8_t* octets = stream.getRawDataPtr();
+        if (octets == nullptr) {
+            return false;
+        }
+        const std::int32_t available = stream.getSize();
+        if (available <= 0) {
+            return false;
+        }
+        const std::uint8_t first = octets[0];
+        const auto number = static_cast<std::uint8_t>(first >> 4);
+        const std::uint8_t lowBits = first & kLengthValueTypeBits;
+        if ((first & kExtendedNumber) == kExtendedNumber || lowBits == kExtendedLength) {
+            return false;
+        }
+        switch (first & kLowNibble) {
+        case kOpeningLowNibble:
+            header = {TagType::OpeningTag, number, true, 0};
+            return true;
+        case kClosingLowNibble:
+            header = {TagType::ClosingTag, number, true, 0};
+            return true;
+        default:
+            break;
+        }
+        const bool contextSpecific = (first & ContextSpecificCode) != 0;
+        const bool holdsValue = !contextSpecific && number == kBooleanTagNumber;
+        if (!holdsValue && lowBits > available - 1) {
+            return false;
+        }
+        header = {TagType::GeneralTag, number, contextSpecific, lowBits};
+        return true;
+    }
+    // readHeader and peekHeader for a tag of any form, through the tag readers.
+    static BacnetTagHeader readHeaderOfAnyForm(RecvStream& stream);
+    static BacnetTagHeader peekHeaderOfAnyForm(RecvStream& stream);
 
     virtual void deserialize(RecvStream& stream) = 0;
     // The octets that a tag number needs: the first octet's high nibble, and the
@@ -79,8 +145,7 @@ public:
     TagType getTagType() const override { return TagType::GeneralTag; }
     void serialize(SendStream& stream) const override;
 
-    // The application tag number of booleans, whose tag carries the value, not a length.
-    static constexpr std::uint8_t kApplicationBooleanTag = 1;
+    static constexpr std::uint8_t kApplicationBooleanTag = kBooleanTagNumber;
 
 private:
     friend class BacnetTag;

@@ -5,6 +5,8 @@
 #include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Utils/Model/Streams/RecvStream.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,10 +14,6 @@ namespace {
 
 constexpr std::uint8_t kLengthBits = 0x07;
 constexpr std::uint8_t kContextBit = 0x08;
-constexpr std::uint8_t kExtendedNumberNibble = 0x0F;
-constexpr std::uint8_t kExtendedLength = 5;
-constexpr std::uint8_t kOpeningLowNibble = BacnetTag::OpeningTagCode | BacnetTag::ContextSpecificCode;
-constexpr std::uint8_t kClosingLowNibble = BacnetTag::ClosingTagCode | BacnetTag::ContextSpecificCode;
 // The one-octet tags of the fixed-size header values: application tag, length 4.
 constexpr std::uint8_t kDateTagOctet = (BacnetSerialization::kDateTag << 4) | 4;
 constexpr std::uint8_t kTimeTagOctet = (BacnetSerialization::kTimeTag << 4) | 4;
@@ -68,13 +66,11 @@ bool CorvaneBacnetEventRecordHeader::readShortForms(RecvStream& stream) {
     // for its rules on unspecified fields.
     sequenceNumber = bigEndian(octets + 1, sequenceLength);
     sequenceNumberRead = true;
+    date = decodeDateOctets(octets + dateTag + 1);
+    timeOfDay = decodeTimeOctets(octets + dateTag + kFixedValueOctets + 1);
     objectId = BacnetObjectId(bigEndian(octets + dateTag + 2 * kFixedValueOctets + 1, 4));
     eventId = bigEndian(octets + eventIdTag + 1, eventIdLength);
-    stream.skipData(static_cast<std::int32_t>(dateTag + 1));
-    date = decodeDate(stream);
-    stream.skipData(1);
-    timeOfDay = decodeTime(stream);
-    stream.skipData(static_cast<std::int32_t>(kFixedValueOctets + 1 + eventIdLength));
+    stream.skipData(static_cast<std::int32_t>(eventIdTag + 1 + eventIdLength));
     return true;
 }
 
@@ -103,33 +99,37 @@ void skipData(RecvStream& stream, const BacnetTagHeader& tag) {
     }
 }
 
+// The numbers of the constructed values still open, innermost last. Records nest a level
+// or two: those stay on the stack, so that skipping a value allocates nothing; deeper
+// nesting, which only the length of the data bounds, goes on to the heap.
+class OpenValues {
+public:
+    bool empty() const { return m_count == 0; }
+    void push(std::uint8_t tagNumber) {
+        if (m_count < m_shallow.size()) {
+            m_shallow[m_count] = tagNumber;
+        } else {
+            m_deeper.push_back(tagNumber);
+        }
+        ++m_count;
+    }
+    std::uint8_t innermost() const { return m_count > m_shallow.size() ? m_deeper.back() : m_shallow[m_count - 1]; }
+    void pop() {
+        if (m_count > m_shallow.size()) {
+            m_deeper.pop_back();
+        }
+        --m_count;
+    }
+
+private:
+    std::array<std::uint8_t, 8> m_shallow{};
+    std::vector<std::uint8_t> m_deeper;
+    std::size_t m_count = 0;
+};
+
 }  // namespace
 
-BacnetTagHeader peekTag(RecvStream& stream) {
-    const std::uint8_t* octets = stream.getRawDataPtr();
-    const std::int32_t available = stream.getSize();
-    if (octets != nullptr && available > 0) {
-        const std::uint8_t first = octets[0];
-        const auto number = static_cast<std::uint8_t>(first >> 4);
-        const std::uint8_t lowNibble = first & 0x0F;
-        const std::uint8_t length = first & kLengthBits;
-        if (number != kExtendedNumberNibble && length != kExtendedLength) {
-            if (lowNibble == kOpeningLowNibble) {
-                return {TagType::OpeningTag, number, true, 0};
-            }
-            if (lowNibble == kClosingLowNibble) {
-                return {TagType::ClosingTag, number, true, 0};
-            }
-            const bool contextSpecific = (first & kContextBit) != 0;
-            const bool valueInTag = !contextSpecific && number == BacnetSerialization::kBooleanTag;
-            if (valueInTag || length < available) {
-                return {TagType::GeneralTag, number, contextSpecific, length};
-            }
-        }
-    }
-    // Extended forms, and a length beyond the data, which the tag reader refuses.
-    return BacnetTag::peekHeader(stream);
-}
+BacnetTagHeader peekTag(RecvStream& stream) { return BacnetTag::peekHeader(stream); }
 
 void skipValue(RecvStream& stream) {
     const BacnetTagHeader first = BacnetTag::readHeader(stream);
@@ -142,9 +142,10 @@ void skipValue(RecvStream& stream) {
     case TagType::OpeningTag:
         break;
     }
-    // The numbers of the constructed values still open, innermost last. Each pass reads
-    // one tag, so a stream of nothing but opening tags ends in RecvStreamException.
-    std::vector<std::uint8_t> open{first.tagNumber};
+    // Each pass reads one tag, so a stream of nothing but opening tags ends in
+    // RecvStreamException.
+    OpenValues open;
+    open.push(first.tagNumber);
     while (!open.empty()) {
         const BacnetTagHeader tag = BacnetTag::readHeader(stream);
         switch (tag.type) {
@@ -152,13 +153,13 @@ void skipValue(RecvStream& stream) {
             skipData(stream, tag);
             break;
         case TagType::OpeningTag:
-            open.push_back(tag.tagNumber);
+            open.push(tag.tagNumber);
             break;
         case TagType::ClosingTag:
-            if (tag.tagNumber != open.back()) {
+            if (tag.tagNumber != open.innermost()) {
                 ORV_THROW(BacnetEncodingException());
             }
-            open.pop_back();
+            open.pop();
             break;
         }
     }

@@ -36,8 +36,7 @@ private:
 
 namespace CorvaneBacnetEventValues {
 
-// What BacnetTag::peekHeader answers, with the tag's usual one-octet forms read straight
-// from the unread octets (extra values are peeked once or twice each).
+// The tag at the front of the stream, left unread: BacnetTag::peekHeader.
 BacnetTagHeader peekTag(RecvStream& stream);
 
 // Consumes one BACnet value whatever its kind: its tag and the data behind it. An

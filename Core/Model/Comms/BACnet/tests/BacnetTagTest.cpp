@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using BacnetTestBytes::Bytes;
@@ -142,6 +144,66 @@ TEST(BacnetTag, HeadersReadAsTheTagsDoWithoutATagObject) {
     RecvStream tooLong(Bytes{0x65, 0x09, 0x00});
     EXPECT_THROW(BacnetTag::peekHeader(tooLong), BacnetEncodingException);
     EXPECT_EQ(tooLong.getSize(), 3);
+}
+
+// Every first octet, followed by data of every length from none to more than enough:
+// the header readers (which decode one-octet tags on the unread octets) answer as the tag
+// objects do, consume as much, and refuse what they refuse with the same exception,
+// leaving the stream where the tag reader leaves it.
+TEST(BacnetTag, HeadersAgreeWithTheTagObjectsForEveryFirstOctet) {
+    enum class Outcome { Read, CutShort, BadEncoding };
+    for (int first = 0; first <= 0xFF; ++first) {
+        for (std::size_t following = 0; following <= 6; ++following) {
+            Bytes octets(1 + following, 0x03);
+            octets[0] = static_cast<std::uint8_t>(first);
+            const std::string name = std::to_string(first) + " with " + std::to_string(following) + " octets";
+
+            RecvStream objectIn(octets);
+            Outcome expected = Outcome::Read;
+            std::shared_ptr<BacnetTag> tag;
+            try {
+                tag = BacnetTag::createTag(objectIn);
+            } catch (const RecvStreamException&) {
+                expected = Outcome::CutShort;
+            } catch (const BacnetEncodingException&) {
+                expected = Outcome::BadEncoding;
+            }
+
+            RecvStream peekIn(octets);
+            RecvStream readIn(octets);
+            Outcome peekOutcome = Outcome::Read;
+            Outcome readOutcome = Outcome::Read;
+            BacnetTagHeader peeked;
+            BacnetTagHeader read;
+            try {
+                peeked = BacnetTag::peekHeader(peekIn);
+            } catch (const RecvStreamException&) {
+                peekOutcome = Outcome::CutShort;
+            } catch (const BacnetEncodingException&) {
+                peekOutcome = Outcome::BadEncoding;
+            }
+            try {
+                read = BacnetTag::readHeader(readIn);
+            } catch (const RecvStreamException&) {
+                readOutcome = Outcome::CutShort;
+            } catch (const BacnetEncodingException&) {
+                readOutcome = Outcome::BadEncoding;
+            }
+            ASSERT_EQ(peekOutcome, expected) << name;
+            ASSERT_EQ(readOutcome, expected) << name;
+            EXPECT_EQ(peekIn.getSize(), static_cast<std::int32_t>(octets.size())) << name;
+            EXPECT_EQ(readIn.getSize(), objectIn.getSize()) << name;
+            if (expected != Outcome::Read) {
+                continue;
+            }
+            for (const BacnetTagHeader& header : {peeked, read}) {
+                EXPECT_EQ(header.type, tag->getTagType()) << name;
+                EXPECT_EQ(header.tagNumber, tag->getTagNumber()) << name;
+                EXPECT_EQ(header.contextSpecific, tag->isContextSpecific()) << name;
+                EXPECT_EQ(header.lengthValueType, tag->getDataLength()) << name;
+            }
+        }
+    }
 }
 
 TEST(BacnetObjectId, KeepsTenTypeBitsAndTwentyTwoInstanceBits) {

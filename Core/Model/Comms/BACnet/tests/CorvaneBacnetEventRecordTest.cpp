@@ -109,6 +109,35 @@ TEST(CorvaneBacnetEventValues, SkipValueConsumesExactlyOneValueOfEveryForm) {
     }
 }
 
+// Nesting deeper than a record ever does, with the innermost closing tag right or wrong.
+TEST(CorvaneBacnetEventValues, SkipValueFollowsNestingOfAnyDepth) {
+    constexpr int kDepth = 40;
+    Bytes nested;
+    for (int level = 0; level < kDepth; ++level) {
+        nested.push_back(static_cast<std::uint8_t>(((level % 14) << 4) | 0x0E));
+        nested.push_back(0x21);
+        nested.push_back(0x07);
+    }
+    Bytes wellFormed = nested;
+    for (int level = kDepth - 1; level >= 0; --level) {
+        wellFormed.push_back(static_cast<std::uint8_t>(((level % 14) << 4) | 0x0F));
+    }
+    wellFormed.push_back(0x21);  // the next value, which must stay
+    RecvStream in(wellFormed);
+    CorvaneBacnetEventValues::skipValue(in);
+    EXPECT_EQ(in.getSize(), 1);
+
+    for (const int wrongLevel : {kDepth - 1, 3}) {
+        Bytes crossed = nested;
+        for (int level = kDepth - 1; level >= 0; --level) {
+            const int number = level == wrongLevel ? 14 : level % 14;
+            crossed.push_back(static_cast<std::uint8_t>((number << 4) | 0x0F));
+        }
+        RecvStream bad(crossed);
+        EXPECT_THROW(CorvaneBacnetEventValues::skipValue(bad), BacnetEncodingException) << wrongLevel;
+    }
+}
+
 TEST(CorvaneBacnetEventValues, PeekTagAnswersAsTheTagReaderDoes) {
     const Bytes cases[] = {
         {0x21, 0x05},       {0x11},       {0x10, 0x21}, {0x3E, 0x3F}, {0x3F},       {0x09, 0x00},
