@@ -1,3 +1,4 @@
+#include "Core/Model/Devices/DeviceCmds/TaskInfo.h"
 #include "Core/Model/Devices/DeviceInfo/tests/CatalogueTestClasses.h"
 #include "Core/Model/Devices/ParamObjs/DeviceDesc.h"
 #include "Core/Model/Devices/Serialization/DeviceCommandDonor.h"
@@ -8,6 +9,7 @@
 #include "Utils/Model/VParam/VParam.h"
 
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -129,10 +131,10 @@ private:
     std::vector<const TaskInfo*> m_refused;
 };
 
-// Stand-ins for command descriptors: only their addresses are compared.
+// Four distinct command descriptors.
 const TaskInfo* command(int n) {
-    static const int slots[4] = {};
-    return reinterpret_cast<const TaskInfo*>(&slots[n]);
+    static const std::array<TaskInfoSeparator, 4> commands;
+    return &commands[static_cast<std::size_t>(n)];
 }
 
 TEST(DeviceCommandDonorTest, RefusedCommandsGoAndTheOthersKeepTheirOrder) {
