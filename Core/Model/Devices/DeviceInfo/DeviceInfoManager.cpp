@@ -1,5 +1,7 @@
 #include "Core/Model/Devices/DeviceInfo/DeviceInfoManager.h"
 
+#include "Core/Model/Devices/DeviceInfo/DeviceClassMapper.h"
+#include "Core/Model/Devices/DeviceInfo/DeviceTypeMapper.h"
 #include "Core/Model/Devices/DeviceInfo/PseudoTypeContributor.h"
 #include "Core/Model/Devices/ParamObjs/DeviceClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
@@ -39,11 +41,14 @@ bool hasVersion(const VersionType* version) {
 DeviceInfoManager::DeviceInfoManager() = default;
 
 // Providers go first (their classes may point into nothing of theirs), then the classes
-// with their version chains, then the cards; contributors are not owned.
+// with their version chains, the mappers over them, then the cards; contributors are not
+// owned.
 DeviceInfoManager::~DeviceInfoManager() {
     m_managerList.clear();
     m_classInfos.clear();
     m_otherApprovalDevices.clear();
+    m_pExternalDeviceMapper.reset();
+    m_pDeviceMapper.reset();
     m_pseudoTypeContributors.clear();
     m_ifCards.clear();
 }
@@ -85,6 +90,29 @@ void DeviceInfoManager::buildInfoForAllDevices() {
     sortOtherApprovalDevices();
     updateContainersChildrenLists();
     updateDeviceTypeFlag();
+    updateMapper();
+}
+
+void DeviceInfoManager::updateMapper() {
+    if (m_pDeviceMapper) {
+        m_pDeviceMapper->setupBounds();
+    } else {
+        m_pDeviceMapper = std::make_unique<DeviceTypeMapper>(*this);
+    }
+}
+
+const StringMapper& DeviceInfoManager::getDeviceTypeMapper() {
+    if (!m_pDeviceMapper) {
+        updateMapper();
+    }
+    return *m_pDeviceMapper;
+}
+
+const StringMapper& DeviceInfoManager::getExternalDeviceMapper() {
+    if (!m_pExternalDeviceMapper) {
+        m_pExternalDeviceMapper = std::make_unique<DeviceClassMapper>(getDeviceTypeMapper());
+    }
+    return *m_pExternalDeviceMapper;
 }
 
 void DeviceInfoManager::sortOtherApprovalDevices() {
@@ -333,6 +361,7 @@ void DeviceInfoManager::addPseudoClassInfo(std::unique_ptr<ElementClassInfo> inf
         return;
     }
     addClassInfo(std::move(info));
+    updateMapper();
 }
 
 void DeviceInfoManager::registerPseudoTypeContributor(const PseudoTypeContributor& contributor) {

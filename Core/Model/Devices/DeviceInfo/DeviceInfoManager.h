@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+class DeviceTypeMapper;
 class ElementClassInfo;
 class ElementState;
 class FireSystemElement;
 class ObjectClassInfo;
 class ParamObjectFactory;
 class PseudoTypeContributor;
+class StringMapper;
 
 // The one catalogue of element classes of the running system. At start-up every device
 // family hands in its ClassInfoManager; the manager asks each for its classes, keeps
@@ -95,6 +97,13 @@ public:
     // contributor may make its class.
     InternationalString getTypeVerString(const TypeVer& typeAndVersion);
 
+    // Type ids and the names of their classes, made on first use and kept up to date as
+    // classes are added.
+    const StringMapper& getDeviceTypeMapper();
+    // External devices of the standard device list and user device types, then the type
+    // names; made on first use.
+    const StringMapper& getExternalDeviceMapper();
+
     // Whether the product accepts the class: a monitoring-only product takes only
     // classes that may be monitored.
     bool isDeviceAcceptable(const ElementClassInfo& info) const;
@@ -118,10 +127,14 @@ private:
     void updateContainersChildrenLists();
     void updateDeviceTypeFlag();
     const ElementClassInfo* createPseudoClassInfo(int typeId, const VersionType* version);
+    // Makes the type mapper, or takes its bounds again.
+    void updateMapper();
 
     ClassInfoManagerList m_managerList;
     std::vector<const PseudoTypeContributor*> m_pseudoTypeContributors;
     ClassInfoMap m_classInfos;
     OwnedClassInfos m_otherApprovalDevices;
+    std::unique_ptr<DeviceTypeMapper> m_pDeviceMapper;
+    std::unique_ptr<StringMapper> m_pExternalDeviceMapper;
     std::map<int, IFCardEntry> m_ifCards;
 };

@@ -7,6 +7,7 @@
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/Services/AppModelServices.h"
 #include "Utils/Model/Services/ModelFramework.h"
+#include "Utils/Model/VParam/Enum/StringMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,7 @@ TEST(DeviceInfoManagerTest, AnUnknownTypeIsMadeByTheFirstContributorThatCan) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getId(), 700);
     EXPECT_EQ(manager.getDeviceCount(), 1);
+    EXPECT_EQ(manager.getDeviceTypeMapper().getMax(), 700);  // brought up to date
     EXPECT_EQ(never.asked, 0);
     EXPECT_GE(made->getParamIndex(1001), 0);  // set up before it was added
 
@@ -237,6 +239,12 @@ TEST(DeviceInfoManagerTest, BuildDropsOrphansAndLinksContainersAndChildren) {
     EXPECT_FALSE(network.isPartOfDeviceAddress());
     EXPECT_FALSE(manager.getDeviceInfo(50)->isPartOfDeviceAddress());
     EXPECT_TRUE(asserts.getMessages().empty());
+
+    // The type mapper names the classes kept, up to the highest type id.
+    const StringMapper& types = manager.getDeviceTypeMapper();
+    EXPECT_EQ(types.getString(30), u"Detector");
+    EXPECT_EQ(types.getString(40), u"");  // set aside
+    EXPECT_EQ(types.getMax(), 60);
 
     // A loop makes the detector it accepts, and nothing it does not.
     const std::unique_ptr<FireSystemElement> loopElement = manager.createDevice(&loop);
