@@ -160,3 +160,20 @@ TEST_F(DeviceMapperTest, AClassMapperJoinsDevicesUserTypesAndElementTypes) {
     EXPECT_EQ(mapper.getMaxFieldLength(), 19);
     EXPECT_EQ(mapper.clone()->getString(601), u"User device 1");
 }
+
+TEST_F(DeviceMapperTest, TheManagersMappersFollowClassesMadeOnDemand) {
+    DeviceInfoManager manager;
+    const CatalogueTestContributor contributor(31000, 31999);
+    manager.registerPseudoTypeContributor(contributor);
+    manager.buildCatalogue(threeClasses());
+    const StringMapper& wired = manager.getExternalDeviceMapper();
+    EXPECT_EQ(&wired, &manager.getExternalDeviceMapper());
+    EXPECT_EQ(wired.getString(520), u"Bell");
+    EXPECT_EQ(wired.getString(30000), u"Panel");
+    EXPECT_EQ(wired.getMax(), 30002);
+    // A class made on demand widens the type mapper, and so the external-device mapper.
+    EXPECT_EQ(manager.getDeviceTypeMapper().getString(31500), u"Pseudo");
+    EXPECT_EQ(manager.getDeviceTypeMapper().getMax(), 31500);
+    EXPECT_EQ(wired.getMax(), 31502);
+    EXPECT_EQ(wired.getString(31500), u"Pseudo");
+}
