@@ -57,6 +57,10 @@ public:
     // The operating mode that decides which commands the element accepts; the normal mode
     // (every command) unless the element's kind keeps a mode of its own.
     virtual const DeviceOpMode& getOpMode() const { return DeviceOpMode::getNormalMode(); }
+    // How messages name the element: its address (from the group level down; one level
+    // less when that is the root's own level) and a space, for an element that stands in a
+    // tree or in a site, then its class name (body in FireSystemElementText.cpp).
+    InternationalString getAddrAndType() const;
 
     // State and tree (bodies in FireSystemElementTree.cpp).
     using TreeNode::addChild;
