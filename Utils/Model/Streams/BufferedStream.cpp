@@ -3,6 +3,7 @@
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -96,16 +97,30 @@ void BufferedStream::appendStream(const VStream& other, std::int32_t n) {
     appendStreamUsingOwnSlots(other, n);
 }
 
+void BufferedStream::throwTooManyBytes() {
+    throw std::length_error("BufferedStream: more bytes than a stream can count");
+}
+
 void BufferedStream::appendData(const void* bytes, std::uint32_t n) {
     if (n == 0) {
         return;
     }
-    if (static_cast<std::uint64_t>(m_bytes.size()) + n >
-        static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::length_error("BufferedStream: more bytes than a stream can count");
+    if (static_cast<std::uint64_t>(m_bytes.size()) + n > static_cast<std::uint64_t>(maxBytes)) {
+        throwTooManyBytes();
     }
     const auto* first = static_cast<const std::uint8_t*>(bytes);
     m_bytes.insert(m_bytes.end(), first, first + n);
+}
+
+void BufferedStream::reserveForAppend(std::uint32_t n) {
+    const std::uint64_t wanted = static_cast<std::uint64_t>(m_bytes.size()) + n;
+    // More than a stream can count is refused by the appends themselves, at the byte
+    // where it happens, as without the reservation.
+    if (wanted > m_bytes.capacity() && wanted <= static_cast<std::uint64_t>(maxBytes)) {
+        // At least doubling, as appending would: reserving exactly what each caller asks
+        // for would turn a series of appends into one copy of the whole content apiece.
+        m_bytes.reserve(std::max<std::size_t>(static_cast<std::size_t>(wanted), 2 * m_bytes.capacity()));
+    }
 }
 
 void BufferedStream::appendData(const StreamBytes& bytes) {

@@ -3,6 +3,7 @@
 #include "Utils/Model/Streams/VStream.h"
 
 #include <cstring>
+#include <limits>
 
 // The one storage behind the system's streams: a growable byte vector with a read
 // position and a stack of marks.
@@ -56,7 +57,24 @@ public:
         return true;
     }
 
+    // Appends the n bytes of one primitive exactly as appendData does. Inline, for the
+    // send streams' fast path over a plain buffer.
+    void appendPrimitiveBytes(const void* bytes, std::uint32_t n) {
+        const std::size_t size = m_bytes.size();
+        if (size + n > static_cast<std::size_t>(maxBytes)) {
+            throwTooManyBytes();
+        }
+        const auto* first = static_cast<const std::uint8_t*>(bytes);
+        m_bytes.insert(m_bytes.end(), first, first + n);
+    }
+    // Makes room for n more bytes at the back, so that a writer that knows how much it is
+    // about to append grows the storage once rather than step by step. Content unchanged.
+    void reserveForAppend(std::uint32_t n);
+
 private:
+    static constexpr std::int32_t maxBytes = std::numeric_limits<std::int32_t>::max();
+    [[noreturn]] static void throwTooManyBytes();
+
     static constexpr std::size_t initialReserve = 512;
     static constexpr std::int32_t compactThreshold = 128;
     static constexpr std::int32_t largeRest = 64 * 1024;

@@ -70,7 +70,12 @@ void DelegateStream::appendStream(const VStream& other, std::int32_t n) {
 }
 
 void DelegateStream::appendData(const void* bytes, std::uint32_t n) {
-    m_delegate->appendData(bytes, n);
+    // A plain buffer is called without the virtual dispatch: fields are appended one by one.
+    if (m_plainBuffer != nullptr) {
+        m_plainBuffer->BufferedStream::appendData(bytes, n);
+    } else {
+        m_delegate->appendData(bytes, n);
+    }
 }
 
 void DelegateStream::appendData(const StreamBytes& bytes) {

@@ -26,6 +26,13 @@ bool RecvStream::isPlainRecvStream() const {
     return typeid(*this) == typeid(RecvStream);
 }
 
+void RecvStream::retrieveData(void* out, std::uint32_t n) {
+    BufferedStream* buffer = directBuffer();
+    if (buffer == nullptr || !buffer->tryRetrieve(out, n)) {
+        DelegateStream::retrieveData(out, n);
+    }
+}
+
 std::unique_ptr<RecvStream> RecvStream::clone(std::int32_t n) const {
     return std::make_unique<RecvStream>(std::make_unique<BufferedStream>(*this, n));
 }

@@ -71,6 +71,10 @@ public:
     RecvStream& operator>>(wchar_t& value);
     RecvStream& operator>>(InternationalString& text);
 
+    // Copies and consumes the next n bytes, straight from a plain buffer when neither this
+    // stream nor its buffer changes a slot (see readPrimitive); as VStream's otherwise.
+    void retrieveData(void* out, std::uint32_t n) override;
+
 protected:
     // Takes min(n, getSize()) bytes and converts them as the narrow form says.
     virtual void retrieveString(InternationalString& text, std::uint16_t n);

@@ -6,6 +6,7 @@
 #include "Utils/Model/Base/InternationalString.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 SendStream::SendStream() : DelegateStream(std::make_unique<BufferedStream>()) {}
 
@@ -17,6 +18,10 @@ SendStream::SendStream(VStream* delegate, bool owns) : DelegateStream(delegate, 
 SendStream::SendStream(std::unique_ptr<VStream> delegate) : DelegateStream(std::move(delegate)) {}
 
 SendStream::~SendStream() = default;
+
+bool SendStream::isPlainSendStream() const {
+    return typeid(*this) == typeid(SendStream);
+}
 
 std::unique_ptr<SendStream> SendStream::clone() const {
     return std::make_unique<SendStream>();
@@ -56,6 +61,10 @@ void SendStream::writeWString(const InternationalString& text) {
 
 void SendStream::writeWStringData(const InternationalString& text, std::uint16_t n) {
     const std::size_t written = std::min<std::size_t>(n, text.size());
+    if (BufferedStream* buffer = directBuffer()) {
+        // The field's size is known: the units go into storage grown once.
+        buffer->reserveForAppend(static_cast<std::uint32_t>(n) * sizeof(char16_t));
+    }
     for (std::size_t i = 0; i < written; ++i) {
         *this << text[i];
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/Model/Streams/BufferedStream.h"
 #include "Utils/Model/Streams/DelegateStream.h"
 
 #include <bit>
@@ -76,9 +77,26 @@ private:
 
     template <class T>
     SendStream& writePrimitive(T value) {
-        appendPrimitive(&value, static_cast<std::int32_t>(sizeof(T)));
+        // Writing many small values is the hot path of every message packer: when neither
+        // this stream nor its buffer changes a slot, the value goes straight into the
+        // buffer, with the same checks; everything else goes through appendPrimitive.
+        if (BufferedStream* buffer = directBuffer()) {
+            buffer->appendPrimitiveBytes(&value, static_cast<std::uint32_t>(sizeof(T)));
+        } else {
+            appendPrimitive(&value, static_cast<std::int32_t>(sizeof(T)));
+        }
         return *this;
     }
+    BufferedStream* directBuffer() {
+        if (m_isPlainSendStream < 0) {
+            // Decided at the first write: a constructor cannot see the final class yet.
+            m_isPlainSendStream = isPlainSendStream() ? 1 : 0;
+        }
+        return m_isPlainSendStream == 1 ? plainBufferDelegate() : nullptr;
+    }
+    bool isPlainSendStream() const;
+
+    std::int8_t m_isPlainSendStream = -1;
 };
 
 // The free operators of the wire structures and the value types belong to the stream's
