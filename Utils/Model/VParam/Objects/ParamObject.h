@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/Model/VParam/Objects/ElementModelFwd.h"
+#include "Utils/Model/VParam/Objects/ObjectClassInfo.h"
 #include "Utils/Model/VParam/Objects/OwningPointerList.h"
 #include "Utils/Model/VParam/AbstractParam.h"
 
@@ -33,6 +34,26 @@ public:
     std::unique_ptr<AbstractParam> cloneAbsParam() const override;
     using AbstractParam::getParam;
     const AbstractParam* getParam(VParamKey& key) const override;
+    using AbstractParam::getEditableParam;
+    // The parameter of one id, as getParam(VParamKey&) finds it. Packers look up every
+    // field of every message this way, so the common case (a list that matches the
+    // schema's lookup, an id other than the object's own) is answered here, inline,
+    // without building a key or a virtual call; every other case takes the key lookup,
+    // overrides included. A subclass that answers single ids differently while its list
+    // matches the schema must hide these two as well.
+    const AbstractParam* getParam(std::uint16_t id) const {
+        const ObjectClassInfo& schema = *m_pClassInfo;
+        if (id != static_cast<const VersionedObject&>(schema).getId() &&
+            m_paramList.size() == schema.getParamLookupSize()) {
+            const int index = schema.getParamIndex(id);
+            return index < 0 ? nullptr : m_paramList.at(static_cast<std::size_t>(index));
+        }
+        return AbstractParam::getParam(id);
+    }
+    AbstractParam* getEditableParam(std::uint16_t id) {
+        // The lookup is the same for reading and writing (see AbstractParam).
+        return const_cast<AbstractParam*>(getParam(id));
+    }
     const AbstractParamInfo& getAbsParamInfo() const override;
     const AbstractParamList* getParamList() const override { return &m_paramList.view(); }
     std::size_t getParamCount() const override { return getParamList()->size(); }
