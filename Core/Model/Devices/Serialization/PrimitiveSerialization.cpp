@@ -19,7 +19,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -220,21 +219,9 @@ bool PrimitiveSerialization::paramFromTimeType(const TimeType& time, TimeParam& 
 }
 
 bool PrimitiveSerialization::checkIntegerInRange(std::int32_t value, int size, const char* typeName) {
-    if (size == 4) {
+    if (integerFitsField(value, size, typeName)) {
         return true;
     }
-    if (size < 1 || size > 4) {
-        VAssertDoAssertion(u"PrimitiveSerialization::checkIntegerInRange", __LINE__, "false");
-        return false;
-    }
-    const std::string_view name = typeName != nullptr ? std::string_view(typeName) : std::string_view();
-    const bool isUnsigned = name.find_first_of("uU") != std::string_view::npos;
-    const int bits = 8 * size;
-    const std::int64_t low = isUnsigned ? 0 : -(std::int64_t{1} << (bits - 1));
-    const std::int64_t high = isUnsigned ? (std::int64_t{1} << bits) - 1 : (std::int64_t{1} << (bits - 1)) - 1;
-    if (value < low || value > high) {
-        VAssertDoAssertion(u"PrimitiveSerialization::checkIntegerInRange", __LINE__, "false");
-        return false;
-    }
-    return true;
+    VAssertDoAssertion(u"PrimitiveSerialization::checkIntegerInRange", __LINE__, "false");
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "Utils/Model/Base/InternationalString.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 class AbstractParam;
@@ -82,6 +83,25 @@ public:
     // name holds a 'u'; any value fits 4 bytes (an unsigned 32-bit field carries its high
     // values as negative ints); a size over 4 is reported and fits nothing.
     static bool checkIntegerInRange(std::int32_t value, int size, const char* typeName);
+    // The same test without any report, for callers whose value has been reported already.
+    // Inline: every integer field of every message sent takes it.
+    static bool integerFitsField(std::int32_t value, int size, const char* typeName) {
+        if (size == 4) {
+            return true;
+        }
+        if (size < 1 || size > 4) {
+            return false;
+        }
+        const int bits = 8 * size;
+        // A value that fits the signed and the unsigned field alike needs no look at the type.
+        if (0 <= value && value < (std::int32_t{1} << (bits - 1))) {
+            return true;
+        }
+        const bool isUnsigned = typeName != nullptr && std::strpbrk(typeName, "uU") != nullptr;
+        const std::int64_t low = isUnsigned ? 0 : -(std::int64_t{1} << (bits - 1));
+        const std::int64_t high = isUnsigned ? (std::int64_t{1} << bits) - 1 : (std::int64_t{1} << (bits - 1)) - 1;
+        return low <= value && value <= high;
+    }
 
     // The last time of day a VTIME can name (23:59:58).
     static constexpr VTIME kLastTimeOfDay = 43199;

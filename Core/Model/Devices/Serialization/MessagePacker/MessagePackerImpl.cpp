@@ -92,14 +92,6 @@ bool maskFits(std::span<const std::uint8_t> field, std::uint32_t bitMask) {
     return field.size() == 4 || bitMask < (std::uint32_t{1} << (8U * field.size()));
 }
 
-// The parameter when it is exactly an IntegerParam, not one of the kinds built on it
-// (enumerations, durations ...), which convert in ways of their own.
-template <class Param>
-auto* plainInteger(Param& param) {
-    using Integer = std::conditional_t<std::is_const_v<Param>, const IntegerParam, IntegerParam>;
-    return typeid(param) == typeid(IntegerParam) ? static_cast<Integer*>(&param) : nullptr;
-}
-
 // The text of a string parameter as StringParam::getValue gives it (empty when the
 // parameter is), read in place: character fields are filled on every message sent.
 std::u16string_view textOf(const StringParam& param) {
@@ -107,26 +99,6 @@ std::u16string_view textOf(const StringParam& param) {
         return {};
     }
     return {static_cast<const char16_t*>(param), param.length()};
-}
-
-// The range test of PrimitiveSerialization::checkIntegerInRange for the sizes it accepts,
-// without reporting: only a value that fails it goes on to the reporting path.
-bool fitsField(std::int32_t value, int size, const char* typeName) {
-    if (size == 4) {
-        return true;
-    }
-    if (size != 1 && size != 2) {
-        return false;
-    }
-    const int bits = 8 * size;
-    // A value that fits the signed and the unsigned field alike needs no look at the type.
-    if (0 <= value && value < (std::int32_t{1} << (bits - 1))) {
-        return true;
-    }
-    const bool isUnsigned = typeName != nullptr && std::strpbrk(typeName, "uU") != nullptr;
-    const std::int64_t low = isUnsigned ? 0 : -(std::int64_t{1} << (bits - 1));
-    const std::int64_t high = isUnsigned ? (std::int64_t{1} << bits) - 1 : (std::int64_t{1} << (bits - 1)) - 1;
-    return low <= value && value <= high;
 }
 
 bool isPinBlank(char16_t unit) {
@@ -139,22 +111,12 @@ std::unique_ptr<BaseAddressParam> MessagePackerImpl::createAddressParam() const 
     return std::make_unique<AddressParam>(AddressParam::getUnassociatedAddressParamInfo(), 0);
 }
 
-std::optional<std::int32_t> MessagePackerImpl::intFromData(const AbstractParam& param, int size,
-                                                           const char* typeName) {
-    // Most fields hold a plain integer parameter whose value fits: that case reads the value
-    // directly instead of visiting the parameter. Every other kind, and a value that does
-    // not fit (which must be reported), takes the general path below.
-    if (const IntegerParam* integer = plainInteger(param)) {
-        const std::int32_t value = integer->isEmpty() ? 0 : integer->getValue();
-        if (fitsField(value, size, typeName)) {
-            return value;
-        }
-    }
-    const std::int32_t value = PrimitiveSerialization::intFromParam(param, size, typeName);
-    if (!PrimitiveSerialization::checkIntegerInRange(value, size, typeName)) {
-        return std::nullopt;
-    }
-    return value;
+bool MessagePackerImpl::intFromAnyParam(const AbstractParam& param, int size, const char* typeName,
+                                        std::int32_t& value) {
+    // intFromParam reports a value that does not fit (the broken precondition and the log
+    // line); the test here only decides, so that the value is reported once.
+    value = PrimitiveSerialization::intFromParam(param, size, typeName);
+    return PrimitiveSerialization::integerFitsField(value, size, typeName);
 }
 
 std::optional<std::int32_t> MessagePackerImpl::enumFromData(const AbstractParam& param, int size,
@@ -163,8 +125,9 @@ std::optional<std::int32_t> MessagePackerImpl::enumFromData(const AbstractParam&
     if (typed == nullptr) {
         return std::nullopt;
     }
+    // Reported by enumFromParam when it does not fit; decided here without a second report.
     const std::int32_t value = PrimitiveSerialization::enumFromParam(*typed, size, typeName);
-    if (!PrimitiveSerialization::checkIntegerInRange(value, size, typeName)) {
+    if (!PrimitiveSerialization::integerFitsField(value, size, typeName)) {
         return std::nullopt;
     }
     return value;
@@ -417,6 +380,12 @@ std::optional<v_address> MessagePackerImpl::addressFromData(const AbstractParam&
 bool MessagePackerImpl::dataFromInt(AbstractParam& param, std::int32_t value) {
     // The common plain integer is assigned directly, as the general path would assign it.
     if (IntegerParam* integer = plainInteger(param)) {
+        // Assigning the value the parameter already holds only validates it and compares
+        // it: nothing changes and nobody is told. Devices send the same settings again and
+        // again, so that case is decided here by the parameter's own test, asked directly.
+        if (!integer->isEmpty() && integer->getValue() == value && integer->IntegerParam::isValid(value)) {
+            return true;
+        }
         try {
             *integer = value;
             return true;
@@ -451,16 +420,19 @@ bool MessagePackerImpl::dataFromCharArray(AbstractParam& param, std::span<const 
         return false;
     }
     const auto end = std::find(field.begin(), field.end(), '\0');
-    InternationalString text;
-    text.reserve(static_cast<std::size_t>(end - field.begin()));
-    for (auto at = field.begin(); at != end; ++at) {
-        const auto byte = static_cast<unsigned char>(*at);
-        if (byte > 0x7F) {
-            return false;
-        }
-        text.push_back(static_cast<char16_t>(byte));
+    if (std::any_of(field.begin(), end, [](char byte) { return static_cast<unsigned char>(byte) > 0x7F; })) {
+        return false;
     }
+    // Every character field of every message received passes here: the text is built in
+    // storage that the thread keeps between calls instead of a new allocation each time.
+    // The storage is taken out while in use, so that a call made from the assignment (a
+    // listener) builds its own.
+    thread_local InternationalString kept;
+    InternationalString text;
+    text.swap(kept);
+    text.assign(field.begin(), end);
     *typed = text;
+    kept.swap(text);
     return true;
 }
 

@@ -2,16 +2,20 @@
 
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePacker.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/RawMessageValues.h"
+#include "Core/Model/Devices/Serialization/PrimitiveSerialization.h"
 #include "Core/Model/Devices/Serialization/PrimitiveValueTypes.h"
 #include "Utils/Model/Base/DateOnlyType.h"
 #include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/Base/VersionType.h"
+#include "Utils/Model/VParam/IntegerParam.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 class AbstractParam;
@@ -41,7 +45,26 @@ public:
 
     // An integer-like parameter's value, when it fits a field of `size` bytes (1, 2 or 4) of
     // the C type `typeName` (unsigned when the name holds a 'u' or 'U').
-    static std::optional<std::int32_t> intFromData(const AbstractParam& param, int size, const char* typeName);
+    static std::optional<std::int32_t> intFromData(const AbstractParam& param, int size, const char* typeName) {
+        // Most fields hold a plain integer parameter whose value fits: that case reads the
+        // value directly, inline. Every other kind, and a value that does not fit (which
+        // must be reported), takes the general path. Both give a flag and a plain int: an
+        // optional returned from the general path would be merged through memory.
+        std::int32_t value = 0;
+        const IntegerParam* integer = plainInteger(param);
+        bool fits = false;
+        if (integer != nullptr) {
+            value = integer->isEmpty() ? 0 : integer->getValue();
+            fits = PrimitiveSerialization::integerFitsField(value, size, typeName);
+        }
+        if (!fits) {
+            fits = intFromAnyParam(param, size, typeName, value);
+        }
+        if (!fits) {
+            return std::nullopt;
+        }
+        return value;
+    }
     static std::optional<std::int32_t> enumFromData(const AbstractParam& param, int size, const char* typeName);
     static std::optional<bool> boolFromData(const AbstractParam& param);
 
@@ -134,4 +157,17 @@ public:
     static bool dataFromAddress(AbstractParam& param, const v_address& address);
     // Digits from the top nibble: 15 is a blank, 0-9 the digit, 10-14 refused.
     static bool dataFromVPin(AbstractParam& param, VPIN value);
+
+private:
+    // The parameter when it is exactly an IntegerParam, not one of the kinds built on it
+    // (enumerations, durations ...), which convert in ways of their own.
+    static const IntegerParam* plainInteger(const AbstractParam& param) {
+        return typeid(param) == typeid(IntegerParam) ? static_cast<const IntegerParam*>(&param) : nullptr;
+    }
+    static IntegerParam* plainInteger(AbstractParam& param) {
+        return const_cast<IntegerParam*>(plainInteger(std::as_const(param)));
+    }
+    // intFromData for every parameter: the value through PrimitiveSerialization, which
+    // reports one that does not fit; true when it fits.
+    static bool intFromAnyParam(const AbstractParam& param, int size, const char* typeName, std::int32_t& value);
 };
