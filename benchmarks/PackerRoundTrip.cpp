@@ -241,6 +241,47 @@ void PackedMessages(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessages * kFieldsPerMessage);
 }
 
+// The split of the round trip: the same messages only built (each run into a new stream,
+// as above), and only read back from a copy of what was built (the copy made untimed).
+void PackedMessages_BuildPart(benchmark::State& state) {
+    const MixedClass info;
+    std::unique_ptr<ParamObject> object = info.createParamObject();
+    fillSample(info, *object);
+    const MixedPacker packer;
+    for (auto _ : state) {
+        SendStream output;
+        for (int i = 0; i < kMessages; ++i) {
+            packer.buildAndSend(0, output, *object);
+        }
+        benchmark::DoNotOptimize(output.getRawDataPtr());
+    }
+    state.SetItemsProcessed(state.iterations() * kMessages * kFieldsPerMessage);
+}
+
+void PackedMessages_ReceivePart(benchmark::State& state) {
+    const MixedClass info;
+    std::unique_ptr<ParamObject> object = info.createParamObject();
+    fillSample(info, *object);
+    const std::unique_ptr<ParamObject> original = object->cloneObj();
+    const MixedPacker packer;
+    SendStream output;
+    for (int i = 0; i < kMessages; ++i) {
+        packer.buildAndSend(0, output, *object);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecvStream input(output, -1);
+        state.ResumeTiming();
+        for (int i = 0; i < kMessages; ++i) {
+            packer.receiveAndExtract(input, *object);
+        }
+    }
+    if (*object != *original) {
+        state.SkipWithError("the object did not read back as it was written");
+    }
+    state.SetItemsProcessed(state.iterations() * kMessages * kFieldsPerMessage);
+}
+
 struct PlainMessage {
     std::array<std::uint16_t, 16> counts{};
     std::array<std::int32_t, 8> levels{};
@@ -347,11 +388,19 @@ void printRatio(const orv::bench::RecordingReporter& reporter) {
                     "ratio %.2f (goal: within 10)\n",
                     kMessages, kFieldsPerMessage, packed * 1e3, anchor * 1e3, packed / anchor);
     }
+    const double built = reporter.seconds("PackedMessages_BuildPart");
+    const double received = reporter.seconds("PackedMessages_ReceivePart");
+    if (built > 0 && received > 0) {
+        std::printf("split: building %.1f ms, reading back %.1f ms (without copying the bytes into the reader)\n",
+                    built * 1e3, received * 1e3);
+    }
 }
 
 }  // namespace
 
 BENCHMARK(PackedMessages)->Unit(benchmark::kMillisecond);
 BENCHMARK(HandWrittenMessages_Anchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackedMessages_BuildPart)->Unit(benchmark::kMillisecond);
+BENCHMARK(PackedMessages_ReceivePart)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatio); }
