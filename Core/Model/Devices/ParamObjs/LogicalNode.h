@@ -35,6 +35,9 @@ public:
     // The site abbreviations (in upper case, in text order) used by more than one logical
     // node at or below this one; the walk does not enter elements that are no logical node.
     std::vector<InternationalString> findDuplicateSiteAbbreviations() const;
+    // The elements below the element that the system opens connections to themselves, in
+    // tree order (body in LogicalNodeDevices.cpp).
+    static std::vector<FireSystemElement*> getConnectableDevices(const FireSystemElement& element);
     // Writes the node's own parameter packets; the flag is not used.
     virtual bool serializeNode(SendStream& stream, PacketFramer* framer, bool flag) const;
 
