@@ -90,12 +90,11 @@ BacnetPropertyDeserializationVisitor::BacnetPropertyDeserializationVisitor(RecvS
       m_contextTag(contextTag),
       m_callerKey(callerKey) {}
 
-std::shared_ptr<BacnetTag> BacnetPropertyDeserializationVisitor::readAndValidateTag(unsigned applicationTag) {
-    std::shared_ptr<BacnetTag> tag = BacnetTag::createTag(m_stream);
+BacnetTagHeader BacnetPropertyDeserializationVisitor::readAndValidateTag(unsigned applicationTag) {
+    const BacnetTagHeader tag = BacnetTag::readHeader(m_stream);
     const bool expectContext = m_contextTag != kApplicationTagged;
     const unsigned expectedNumber = expectContext ? static_cast<unsigned>(m_contextTag) : applicationTag;
-    if (tag->getTagType() != TagType::GeneralTag || tag->isContextSpecific() != expectContext ||
-        tag->getTagNumber() != expectedNumber) {
+    if (tag.type != TagType::GeneralTag || tag.contextSpecific != expectContext || tag.tagNumber != expectedNumber) {
         VAssertDoAssertion(u"BacnetPropertyDeserializationVisitor::readAndValidateTag", __LINE__, "false");
         ORV_THROW(BacnetEncodingException());
     }
@@ -117,12 +116,12 @@ void BacnetPropertyDeserializationVisitor::refuseKind(const char16_t* function, 
 }
 
 std::uint32_t BacnetPropertyDeserializationVisitor::readUnsigned(unsigned applicationTag) {
-    const std::uint32_t length = readAndValidateTag(applicationTag)->getDataLength();
+    const std::uint32_t length = readAndValidateTag(applicationTag).lengthValueType;
     return decodeUnsigned(m_stream, length);
 }
 
 InternationalString BacnetPropertyDeserializationVisitor::readCharacterString() {
-    const std::uint32_t length = readAndValidateTag(kCharacterStringTag)->getDataLength();
+    const std::uint32_t length = readAndValidateTag(kCharacterStringTag).lengthValueType;
     return decodeCharacterString(m_stream, length);
 }
 
@@ -138,7 +137,7 @@ void BacnetPropertyDeserializationVisitor::visitBoolParam(BoolParam& param) {
 }
 
 void BacnetPropertyDeserializationVisitor::visitBitVectorParam(BitVectorParam& param) {
-    const std::uint32_t length = readAndValidateTag(kBitStringTag)->getDataLength();
+    const std::uint32_t length = readAndValidateTag(kBitStringTag).lengthValueType;
     const std::vector<bool> bits = decodeBitString(m_stream, length);
     if (m_apply && (param.isEmpty() || !(param == bits))) {
         param.setValue(bits);
@@ -162,7 +161,7 @@ void BacnetPropertyDeserializationVisitor::visitDoubleParam(DoubleParam& param) 
 }
 
 void BacnetPropertyDeserializationVisitor::visitIntegerParam(IntegerParam& param) {
-    const std::uint32_t length = readAndValidateTag(kSignedTag)->getDataLength();
+    const std::uint32_t length = readAndValidateTag(kSignedTag).lengthValueType;
     applyValue(param, static_cast<int>(decodeSigned(m_stream, length)));
 }
 
@@ -204,7 +203,7 @@ void BacnetPropertyDeserializationVisitor::visitStringParam(StringParam& param) 
     const std::shared_ptr<BacnetTag> next = BacnetTag::peekTag(m_stream);
     InternationalString text;
     if (next->getTagNumber() == kOctetStringTag) {
-        const std::uint32_t length = readAndValidateTag(kOctetStringTag)->getDataLength();
+        const std::uint32_t length = readAndValidateTag(kOctetStringTag).lengthValueType;
         text = hexText(decodeOctetString(m_stream, length));
     } else {
         text = readCharacterString();

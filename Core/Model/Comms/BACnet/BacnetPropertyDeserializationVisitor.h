@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Model/Comms/BACnet/BacnetTag.h"
 #include "Utils/Model/Base/VParamKey.h"
 #include "Utils/Model/VParam/AbstractParamVisitor.h"
 #include "Utils/Model/VParam/VParamVisitor.h"
@@ -37,8 +38,8 @@ public:
 
     // Reads the next tag, which must be the application tag of that number, or the
     // visitor's context tag when it has one; anything else is reported and raises
-    // BacnetEncodingException.
-    std::shared_ptr<BacnetTag> readAndValidateTag(unsigned applicationTag);
+    // BacnetEncodingException. Read as a plain header: a value's tag needs no object.
+    BacnetTagHeader readAndValidateTag(unsigned applicationTag);
 
     // VParamVisitor
     void visitVParam(VParam& param) override;

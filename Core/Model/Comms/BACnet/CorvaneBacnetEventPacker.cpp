@@ -237,8 +237,7 @@ void CorvaneBacnetEventPacker::setupEvent(VEvent& event, const CorvaneBacnetEven
     if (m_bacnetEventInfo != nullptr) {
         m_bacnetEventInfo->prepareEvent(event);
     }
-    if (auto* objectId =
-            dynamic_cast<UnsignedIntegerParam*>(event.getEditableParam(CorvaneBacnetEventInfo::kObjectIdParamId))) {
+    if (auto* objectId = event.getEditableParamAs<UnsignedIntegerParam>(CorvaneBacnetEventInfo::kObjectIdParamId)) {
         objectId->setValue(header.objectId.getObjectId(), true);
     }
     deserializeExtraParams(stream, event, header.eventId);
@@ -335,7 +334,7 @@ void CorvaneBacnetEventPacker::addTypeCategory(VEvent& event) const {
         EventPacker::addTypeCategory(event);
         return;
     case EventCategory::Alarm: {
-        const auto* state = dynamic_cast<const IntegerParam*>(event.getParam(kEventStateParamId));
+        const auto* state = event.getParamAs<IntegerParam>(kEventStateParamId);
         if (state == nullptr) {
             VAssertDoAssertion(u"CorvaneBacnetEventPacker::addTypeCategory", __LINE__, "pParam != NULL");
             return;

@@ -129,8 +129,6 @@ private:
 
 }  // namespace
 
-BacnetTagHeader peekTag(RecvStream& stream) { return BacnetTag::peekHeader(stream); }
-
 void skipValue(RecvStream& stream) {
     const BacnetTagHeader first = BacnetTag::readHeader(stream);
     switch (first.type) {

@@ -37,7 +37,7 @@ private:
 namespace CorvaneBacnetEventValues {
 
 // The tag at the front of the stream, left unread: BacnetTag::peekHeader.
-BacnetTagHeader peekTag(RecvStream& stream);
+inline BacnetTagHeader peekTag(RecvStream& stream) { return BacnetTag::peekHeader(stream); }
 
 // Consumes one BACnet value whatever its kind: its tag and the data behind it. An
 // application boolean carries its value in the tag and has no data; a constructed value

@@ -16,12 +16,12 @@ namespace {
 
 template <class Kind>
 Kind* editable(VEvent& event, std::uint16_t id) {
-    return dynamic_cast<Kind*>(event.getEditableParam(id));
+    return event.getEditableParamAs<Kind>(id);
 }
 
 template <class Kind>
 const Kind* readable(const VEvent& event, std::uint16_t id) {
-    return dynamic_cast<const Kind*>(event.getParam(id));
+    return event.getParamAs<Kind>(id);
 }
 
 // Stores an integer value, reporting a value the parameter refuses: the event keeps

@@ -3,12 +3,15 @@
 #include "Core/Model/Devices/ParamObjs/tests/TestElements.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/tests/EventRecordTestSchema.h"
 #include "Utils/Model/VParam/BoolParam.h"
+#include "Utils/Model/VParam/BoolParamInfo.h"
 #include "Utils/Model/VParam/IntegerParam.h"
 #include "Utils/Model/VParam/IntegerParamInfo.h"
 #include "Utils/Model/VParam/Time/DateOnlyParam.h"
 #include "Utils/Model/VParam/Time/TimeParam.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace event_records;
 
@@ -29,6 +32,15 @@ std::unique_ptr<VEvent> makeSetUpEvent(const VEventInfo& info) {
     event->setup(nullptr);
     return event;
 }
+
+// Sample events whose device-number parameter is a flag, where the others have an integer.
+class FlagDeviceNumberEventInfo : public SampleEventInfo {
+public:
+    FlagDeviceNumberEventInfo() {
+        addFamilyParameter(std::make_unique<BoolParamInfo>(TQKR::EventDeviceAddress, false, 0, 0, nullptr, 0U));
+        setup();
+    }
+};
 
 void setFlag(VEvent& event, std::uint16_t id, bool value) {
     dynamic_cast<BoolParam&>(*event.getEditableParam(id)) = value;
@@ -138,4 +150,30 @@ TEST(VEvent, TheSequenceNumberGoesToItsParameterOnSetUp) {
     event.setup(nullptr);
     EXPECT_EQ(event.getIntegerParam(TQKR::EventSequenceNumber, -1), 99);
     EXPECT_EQ(event.getDBSequenceNumber(), 99U);
+}
+
+// The typed look-ups remember the last class that passed; whatever the order of the
+// classes asked, each answer is the dynamic_cast's, for exact kinds, base kinds
+// (an enumeration is an integer) and kinds the parameter is not.
+TEST(VEvent, TypedParameterLookUpsAnswerAsTheCastInAnyOrder) {
+    const DeviceNumberEventInfo integerInfo;
+    const FlagDeviceNumberEventInfo flagInfo;
+    const std::unique_ptr<VEvent> events[] = {makeSetUpEvent(integerInfo), makeSetUpEvent(flagInfo)};
+    const std::uint16_t ids[] = {TQKR::EventDeviceAddress, TQKR::Event_Category, TQKR::EventDateTime,
+                                 TQKR::EventAcknowledged, 9999};
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int e = 0; e < 2; ++e) {
+            VEvent& event = *events[pass == 1 ? 1 - e : e];
+            for (const std::uint16_t id : ids) {
+                AbstractParam* param = event.getEditableParam(id);
+                const std::string name = std::to_string(pass) + "/" + std::to_string(e) + "/" + std::to_string(id);
+                EXPECT_EQ(event.getEditableParamAs<IntegerParam>(id), dynamic_cast<IntegerParam*>(param)) << name;
+                EXPECT_EQ(event.getParamAs<BoolParam>(id), dynamic_cast<const BoolParam*>(param)) << name;
+                EXPECT_EQ(event.getParamAs<VParam>(id), dynamic_cast<const VParam*>(param)) << name;
+                EXPECT_EQ(event.getEditableParamAs<TimeParam>(id), dynamic_cast<TimeParam*>(param)) << name;
+            }
+        }
+    }
+    EXPECT_NE(events[0]->getParamAs<IntegerParam>(TQKR::EventDeviceAddress), nullptr);
+    EXPECT_EQ(events[1]->getParamAs<IntegerParam>(TQKR::EventDeviceAddress), nullptr);
 }
