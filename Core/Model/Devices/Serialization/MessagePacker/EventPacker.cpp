@@ -259,7 +259,7 @@ void EventPacker::updateMessage(VEvent& event) const {
 }
 
 void EventPacker::addMessageParameter(VEvent& event) const {
-    const auto* message = dynamic_cast<const StringParam*>(event.getParam(TQKR::EventMessage));
+    const auto* message = event.getParamAs<StringParam>(TQKR::EventMessage);
     if (message == nullptr || !message->getValue().empty()) {
         VAssertDoAssertion(u"EventPacker::addMessageParameter", __LINE__,
                            "dynamic_cast<const StringParam*>(event.getParam( VParamKey(TQKR::EventMessage) ))->"
@@ -270,7 +270,7 @@ void EventPacker::addMessageParameter(VEvent& event) const {
 
 InternationalString EventPacker::buildTroubleMessage(const VEvent& event, std::uint32_t stringId) const {
     int troubleNumber = 0;
-    if (const auto* trouble = dynamic_cast<const IntegerParam*>(event.getParam(TQKR::EventTroubleId))) {
+    if (const auto* trouble = event.getParamAs<IntegerParam>(TQKR::EventTroubleId)) {
         troubleNumber = trouble->isEmpty() ? 0 : trouble->getValue();
     } else {
         VAssertDoAssertion(u"EventPacker::buildTroubleMessage", __LINE__, "false");
@@ -295,7 +295,7 @@ InternationalString EventPacker::getTroubleMessageStr(const VEvent& event, int t
 // ---- completing the event --------------------------------------------------------------
 
 void EventPacker::addTimeDateOnlyFields(VEvent& event) const {
-    const auto* time = dynamic_cast<const TimeParam*>(event.getParam(TQKR::EventDateTime));
+    const auto* time = event.getParamAs<TimeParam>(TQKR::EventDateTime);
     if (time == nullptr) {
         VAssertDoAssertion(u"EventPacker::addTimeDateOnlyFields", __LINE__, "pTimeParam != NULL");
         return;
@@ -313,7 +313,7 @@ void EventPacker::addTimeDateOnlyFields(VEvent& event) const {
             }
         }
     }
-    auto* timeOfDay = dynamic_cast<TimeOfDayParam*>(event.getEditableParam(TQKR::EventTimeOfDay));
+    auto* timeOfDay = event.getEditableParamAs<TimeOfDayParam>(TQKR::EventTimeOfDay);
     if (timeOfDay == nullptr) {
         VAssertDoAssertion(u"EventPacker::addTimeDateOnlyFields", __LINE__, "pTimeOfDay != NULL");
         return;
@@ -343,7 +343,7 @@ void EventPacker::postProcess(VEvent& event) const {
     addMessageParameter(event);
     addTimeDateOnlyFields(event);
     addTypeCategory(event);
-    if (const auto* address = dynamic_cast<const BaseAddressParam*>(event.getParam(TQKR::EventAddress))) {
+    if (const auto* address = event.getParamAs<BaseAddressParam>(TQKR::EventAddress)) {
         event.setAddress(address->getAddress());
     }
 }
