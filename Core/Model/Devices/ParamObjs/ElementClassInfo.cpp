@@ -1,8 +1,10 @@
 #include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 
+#include "Core/Model/Devices/DeviceInfo/VEventInfo.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/Objects/AddressType.h"
+#include "Utils/Model/VParam/Objects/ParamAssociation.h"
 
 #include <algorithm>
 
@@ -17,6 +19,8 @@ bool VersionedObjectCmp::operator()(const VersionedObject* left, const Versioned
     }
     return right->getEndVersion().getRawValue() < left->getEndVersion().getRawValue();
 }
+
+ElementClassInfo::~ElementClassInfo() = default;
 
 std::unique_ptr<ParamObject> ElementClassInfo::createParamObject() const {
     return createElement();
@@ -33,6 +37,41 @@ void ElementClassInfo::setup() {
     if (!messageIds.empty()) {
         addSerializationMessagePackers(messageIds);
     }
+    OwnedCommands commands;
+    buildTaskDescriptions(commands);
+    addCommands(commands);
+    std::vector<std::unique_ptr<ParamAssociation>> associations;
+    defineAssociations(associations);
+    if (!associations.empty()) {
+        addParamAssociations(std::move(associations));
+    }
+}
+
+InternationalString ElementClassInfo::serializeToXML(int level) const {
+    return composeClassDump(level, u"ElementClassInfo",
+                            [this](int baseLevel) { return ObjectClassInfo::serializeToXML(baseLevel); });
+}
+
+InternationalString ElementClassInfo::composeClassDump(int level, const char16_t* ownName, const ClassDump& baseDump) {
+    if (level == -1) {
+        return baseDump(-1) + u"::" + ownName;
+    }
+    if (level == -2) {
+        return baseDump(-2);
+    }
+    if (level < 0) {
+        return {};
+    }
+    constexpr int kWrapInElement = 0x80;
+    const int depth = level & ~kWrapInElement;
+    if ((level & kWrapInElement) == 0) {
+        return baseDump(depth);
+    }
+    const InternationalString indent(static_cast<std::size_t>(depth), u'\t');
+    InternationalString text = indent + u"<ParamContainer Type=\"" + ownName + u"\" " + baseDump(-2) + u"\n";
+    text += baseDump(depth);
+    text += indent + u"</ParamContainer>\n";
+    return text;
 }
 
 // ---- containment -------------------------------------------------------------------------
@@ -100,12 +139,26 @@ bool ElementClassInfo::isLegalChildType(const ElementClassInfo& child) const {
 }
 
 bool ElementClassInfo::isValidContainer(const ElementClassInfo& container) const {
+    std::set<const ElementClassInfo*> asked;
+    return isValidContainer(container, asked);
+}
+
+bool ElementClassInfo::isValidContainer(const ElementClassInfo& container,
+                                        std::set<const ElementClassInfo*>& asked) const {
+    asked.insert(&container);
     if (getContainerType() == &container.getLatestDevInfo()) {
         return true;
     }
     const ElementClassInfo* base = container.getBaseClass();
-    if (base != nullptr && base != &container && isValidContainer(*base)) {
-        return true;
+    if (base != nullptr) {
+        // Two classes naming each other as base class would send the question round for ever.
+        if (asked.count(base) != 0) {
+            if (base != &container) {
+                VAssertDoAssertion(u"ElementClassInfo::isValidContainer", __LINE__, "base class cycle");
+            }
+        } else if (isValidContainer(*base, asked)) {
+            return true;
+        }
     }
     return container.isLegalChildType(*this);
 }
@@ -225,6 +278,20 @@ bool ElementClassInfo::isLocatedAtSubAddressForZone(int) const {
 }
 
 const VEventInfo* ElementClassInfo::getEventLogInfo() const {
+    return nullptr;
+}
+
+bool ElementClassInfo::doesLogContainGraphData(const VParamKey& key) const {
+    const VEventInfo* eventInfo = getEventLogInfo();
+    return eventInfo != nullptr && eventInfo->doesLogContainGraphData(key);
+}
+
+const ElementClassInfo::PolledTaskList& ElementClassInfo::getPolledTasks() const {
+    static const PolledTaskList none;
+    return none;
+}
+
+std::unique_ptr<DiffNodeKey> ElementClassInfo::createDiffNodeKey() const {
     return nullptr;
 }
 
