@@ -17,9 +17,11 @@ struct SharedCategoryNames {
     int liveLists = 0;
 };
 
+// Never destroyed: the standard device list may be destroyed at clean-up after the
+// statics of this file are gone.
 SharedCategoryNames& shared() {
-    static SharedCategoryNames state;
-    return state;
+    static auto* state = new SharedCategoryNames;
+    return *state;
 }
 
 }  // namespace
@@ -123,9 +125,9 @@ const ExternalDevice* ExternalDeviceList::find(std::u16string_view name) const {
 }
 
 const ExternalDeviceGroup& ExternalDeviceList::getDeviceList(int category) const {
-    static const ExternalDeviceGroup kNoDevices;
+    static const auto* noDevices = new ExternalDeviceGroup;  // outlives every list, see shared()
     if (!DeviceCategories::isDeviceCategory(category)) {
-        return kNoDevices;
+        return *noDevices;
     }
     return m_groups[static_cast<std::size_t>(category)];
 }
