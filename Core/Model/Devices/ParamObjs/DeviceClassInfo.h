@@ -7,6 +7,10 @@
 // disabled, and the catalogue makes them and their containers part of the device address.
 class DeviceClassInfo : public ElementClassInfo {
 public:
+    InternationalString serializeToXML(int level) const override {
+        return composeClassDump(level, u"DeviceClassInfo",
+                                [this](int baseLevel) { return ElementClassInfo::serializeToXML(baseLevel); });
+    }
     bool mayReportTrouble() const override { return true; }
     bool mayBeDisabled() const override { return true; }
 
