@@ -2,10 +2,10 @@
 
 #include "Utils/Model/Base/VersionType.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class ElementClassInfo;
@@ -14,7 +14,9 @@ class ElementClassInfo;
 // ask the catalogue for the class of every element they meet; a walk down the ordered map
 // of classes and then down a version chain for each of them costs far more than the
 // answer is worth once the catalogue no longer changes. This index answers from a table
-// indexed by type id and from the answers already worked out per (type id, version).
+// indexed by type id and from a fixed-size cache of the answers per (type id, version):
+// versions come from devices and files, so the cache never grows, and a version that
+// misses it is worked out from the chain, which stays small and warm.
 //
 // It holds no classes: the owner keeps them, calls invalidate before any change to them
 // (a class added, replaced, chained or removed) and passes them in with each lookup.
@@ -22,9 +24,13 @@ class ClassVersionIndex {
 public:
     using ClassInfoMap = std::map<int, std::unique_ptr<ElementClassInfo>>;
 
-    // How many (type id, version) answers are kept: versions come from devices and files,
-    // so the memory they take is bounded; past it the answers are worked out afresh.
-    static constexpr std::size_t MaxRememberedVersions = std::size_t{1} << 18;
+    // How many (type id, version) answers the cache holds at most (a power of two).
+    static constexpr std::size_t RememberedVersions = std::size_t{1} << 14;
+
+    ClassVersionIndex();
+    ~ClassVersionIndex();
+    ClassVersionIndex(const ClassVersionIndex&) = delete;
+    ClassVersionIndex& operator=(const ClassVersionIndex&) = delete;
 
     // Forgets everything; the next lookup rebuilds the table from the classes.
     void invalidate();
@@ -36,12 +42,19 @@ public:
     // when none).
     const ElementClassInfo* findVersion(int typeId, const ElementClassInfo& entry, const VersionType& version);
 
-    std::size_t rememberedVersions() const { return m_classByTypeAndVersion.size(); }
-
 private:
+    struct RememberedAnswer {
+        std::uint64_t key;
+        const ElementClassInfo* info;
+    };
+    using AnswerCache = std::array<RememberedAnswer, RememberedVersions>;
+
     void rebuild(const ClassInfoMap& classes);
+    void forgetAnswers();
 
     std::vector<const ElementClassInfo*> m_entryByTypeId;
-    std::unordered_map<std::uint64_t, const ElementClassInfo*> m_classByTypeAndVersion;
+    // Made on the first version lookup, so that a catalogue asked only by type id does
+    // not pay for it.
+    std::unique_ptr<AnswerCache> m_answers;
     bool m_stale = true;
 };

@@ -45,6 +45,7 @@ DeviceInfoManager::DeviceInfoManager() = default;
 // owned.
 DeviceInfoManager::~DeviceInfoManager() {
     m_managerList.clear();
+    m_lookupIndex.invalidate();
     m_classInfos.clear();
     m_otherApprovalDevices.clear();
     m_pExternalDeviceMapper.reset();
@@ -127,6 +128,7 @@ void DeviceInfoManager::addClassInfo(std::unique_ptr<ElementClassInfo> info) {
         VAssertDoAssertion(u"DeviceInfoManager::addClassInfo", __LINE__, "pClassInfo != NULL");
         return;
     }
+    m_lookupIndex.invalidate();
     const int typeId = info->getId();
     const auto found = m_classInfos.find(typeId);
     if (found == m_classInfos.end()) {
@@ -215,6 +217,7 @@ void DeviceInfoManager::removeOrphans() {
             orphans.push_back(typeId);
         }
     }
+    m_lookupIndex.invalidate();
     for (int typeId : orphans) {
         const auto found = m_classInfos.find(typeId);
         m_otherApprovalDevices.push_back(std::move(found->second));
@@ -313,17 +316,14 @@ void DeviceInfoManager::updateDeviceTypeFlag() {
 }
 
 const ElementClassInfo* DeviceInfoManager::getDeviceInfo(int typeId, const VersionType* version) {
-    const ElementClassInfo* info = nullptr;
-    const auto found = m_classInfos.find(typeId);
-    if (found != m_classInfos.end()) {
-        info = found->second.get();
-    } else {
+    const ElementClassInfo* info = m_lookupIndex.findEntry(typeId, m_classInfos);
+    if (info == nullptr) {
         info = createPseudoClassInfo(typeId, version);
     }
     if (info == nullptr || !hasVersion(version)) {
         return info;
     }
-    return dynamic_cast<const ElementClassInfo*>(info->getInfoForVersion(*version));
+    return m_lookupIndex.findVersion(typeId, *info, *version);
 }
 
 const ElementClassInfo* DeviceInfoManager::getDeviceInfo(const TypeVer& typeAndVersion) {

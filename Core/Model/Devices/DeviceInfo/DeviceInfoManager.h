@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Model/Devices/DeviceInfo/ClassInfoManager.h"
+#include "Core/Model/Devices/DeviceInfo/ClassVersionIndex.h"
 #include "Utils/Model/Base/InternationalString.h"
 #include "Utils/Model/Base/VersionType.h"
 #include "Utils/Model/CoreUtils/VSingleton.h"
@@ -133,6 +134,9 @@ private:
     ClassInfoManagerList m_managerList;
     std::vector<const PseudoTypeContributor*> m_pseudoTypeContributors;
     ClassInfoMap m_classInfos;
+    // Answers getDeviceInfo without walking the map and the version chains; told of every
+    // change to m_classInfos.
+    ClassVersionIndex m_lookupIndex;
     OwnedClassInfos m_otherApprovalDevices;
     std::unique_ptr<DeviceTypeMapper> m_pDeviceMapper;
     std::unique_ptr<StringMapper> m_pExternalDeviceMapper;

@@ -50,6 +50,8 @@ TEST(ClassVersionIndex, AVersionIsAnsweredByTheChainAndRememberedUntilInvalidate
             EXPECT_EQ(nameOf(index.findVersion(40, entry, c.asked)), c.found) << round;
         }
     }
+    // The same version of another type is that type's answer.
+    EXPECT_EQ(nameOf(index.findVersion(7, *index.findEntry(7, classes), version(1, 50))), u"Plain");
 
     // The classes change: a version 2 joins the chain and type 9 arrives.
     index.invalidate();
@@ -60,19 +62,20 @@ TEST(ClassVersionIndex, AVersionIsAnsweredByTheChainAndRememberedUntilInvalidate
     EXPECT_EQ(nameOf(index.findVersion(40, same, version(2, 0))), u"Two");
 }
 
-// Versions come from devices: the remembered answers are bounded, and past the bound the
-// answers are still those of the chain.
-TEST(ClassVersionIndex, RememberedVersionsAreBoundedAndStayRight) {
+// Versions come from devices: far more of them than the cache holds, so answers that
+// share a slot push each other out, and every answer is still the chain's own.
+TEST(ClassVersionIndex, AnswersStayRightWhenVersionsOutnumberTheCache) {
     const ClassVersionIndex::ClassInfoMap classes = twoTypes();
     ClassVersionIndex index;
     const ElementClassInfo& entry = *index.findEntry(40, classes);
-    const std::uint32_t asked = static_cast<std::uint32_t>(ClassVersionIndex::MaxRememberedVersions) + 10;
-    for (const unsigned major : {1u, 3u}) {
-        for (std::uint32_t i = 0; i < asked; ++i) {
-            const VersionType firmware(major, i >> 16, i & 0xFFFF);
-            const auto* expected = dynamic_cast<const ElementClassInfo*>(entry.getInfoForVersion(firmware));
-            ASSERT_EQ(index.findVersion(40, entry, firmware), expected) << major << " " << i;
-            ASSERT_LE(index.rememberedVersions(), ClassVersionIndex::MaxRememberedVersions);
+    const auto asked = static_cast<std::uint32_t>(ClassVersionIndex::RememberedVersions * 4);
+    for (int round = 0; round < 2; ++round) {
+        for (const unsigned major : {1u, 2u, 3u}) {
+            for (std::uint32_t i = 0; i < asked; ++i) {
+                const VersionType firmware(major, i >> 16, i & 0xFFFF);
+                const auto* expected = dynamic_cast<const ElementClassInfo*>(entry.getInfoForVersion(firmware));
+                ASSERT_EQ(index.findVersion(40, entry, firmware), expected) << major << " " << i;
+            }
         }
     }
     EXPECT_EQ(nameOf(index.findVersion(40, entry, version(3, 2))), u"Three");
