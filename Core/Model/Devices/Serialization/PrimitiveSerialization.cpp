@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace {
 
@@ -96,6 +97,11 @@ bool PrimitiveSerialization::boolFromParam(const BoolParam& param) {
 }
 
 bool PrimitiveSerialization::paramFromBool(bool value, BoolParam& param) {
+    // A plain flag that holds the value already takes no assignment: a bool has no test
+    // to fail, and an equal value changes nothing and tells nobody.
+    if (typeid(param) == typeid(BoolParam) && !param.isEmpty() && param.getValue() == value) {
+        return true;
+    }
     param = value;
     return true;
 }

@@ -431,7 +431,14 @@ bool MessagePackerImpl::dataFromCharArray(AbstractParam& param, std::span<const 
     InternationalString text;
     text.swap(kept);
     text.assign(field.begin(), end);
-    *typed = text;
+    if (typeid(*typed) == typeid(StringParam) && !typed->isEmpty() && textOf(*typed) == std::u16string_view(text)) {
+        // The text the parameter already holds: its assignment would validate it (the same
+        // test, asked directly, raises the same refusal) and then change nothing and tell
+        // nobody, after copying its own text to compare.
+        typed->StringParam::validateValue(text);
+    } else {
+        *typed = text;
+    }
     kept.swap(text);
     return true;
 }

@@ -100,6 +100,41 @@ TEST(MessagePackerReports, StoringAnIntegerNotifiesOnlyAChange) {
     level.removeVParamListener(counter);
 }
 
+TEST(MessagePackerReports, StoringAFlagOrATextNotifiesOnlyAChange) {
+    BoolParam flag(BoolParam::getUnassociatedBoolParamInfo(), true);
+    StringParam name(StringParam::getUnassociatedStringParamInfo(), u"abc", 0);
+    ChangeCounter flagChanges;
+    ChangeCounter nameChanges;
+    flag.addVParamListener(flagChanges);
+    name.addVParamListener(nameChanges);
+    const std::array<std::uint8_t, 1> set{0x04};
+    const std::array<std::uint8_t, 1> clear{0x00};
+    const std::array<char, 4> same{'a', 'b', 'c', 0};
+    const std::array<char, 4> other{'a', 'b', 'd', 0};
+
+    EXPECT_TRUE(Impl::dataFromBitField(flag, set, 0x04, false));
+    EXPECT_TRUE(Impl::dataFromCharArray(name, same));
+    EXPECT_EQ(flagChanges.changes, 0);
+    EXPECT_EQ(nameChanges.changes, 0);
+
+    EXPECT_TRUE(Impl::dataFromBitField(flag, clear, 0x04, false));
+    EXPECT_TRUE(Impl::dataFromCharArray(name, other));
+    EXPECT_FALSE(flag.getValue());
+    EXPECT_EQ(name.getValue(), u"abd");
+    EXPECT_EQ(flagChanges.changes, 1);
+    EXPECT_EQ(nameChanges.changes, 1);
+
+    // An empty text given the text it held before is no longer empty.
+    name.clear();
+    const int before = nameChanges.changes;
+    const std::array<char, 4> held{'a', 'b', 'd', 0};
+    EXPECT_TRUE(Impl::dataFromCharArray(name, held));
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_EQ(nameChanges.changes, before + 1);
+    flag.removeVParamListener(flagChanges);
+    name.removeVParamListener(nameChanges);
+}
+
 TEST(MessagePackerReports, CharacterFieldsStoredFromAListenerKeepTheirOwnText) {
     StringParam first(StringParam::getUnassociatedStringParamInfo(), u"", 0);
     StringParam second(StringParam::getUnassociatedStringParamInfo(), u"", 0);
