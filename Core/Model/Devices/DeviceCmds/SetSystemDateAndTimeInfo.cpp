@@ -4,6 +4,8 @@
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/Tasks/Task.h"
 
+#include <utility>
+
 SetSystemDateAndTimeInfo::SetSystemDateAndTimeInfo()
     : BaseTaskInfo(CommandId, NameStringId, AccessLevels::Administrator, NoCommandGroup) {
     setRequiresLiveElement(false);

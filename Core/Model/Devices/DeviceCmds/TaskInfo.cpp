@@ -22,7 +22,9 @@ const char16_t* TaskInfo::getName() const {
     return m_name.c_str();
 }
 
-void TaskInfo::setName(const char16_t* name) { m_name = name != nullptr ? InternationalString(std::u16string_view(name)) : InternationalString(); }
+void TaskInfo::setName(const char16_t* name) {
+    m_name = name != nullptr ? InternationalString(std::u16string_view(name)) : InternationalString();
+}
 
 void TaskInfo::setShortCut(const char16_t* shortCut) {
     m_shortCut = shortCut != nullptr ? InternationalString(std::u16string_view(shortCut)) : InternationalString();
