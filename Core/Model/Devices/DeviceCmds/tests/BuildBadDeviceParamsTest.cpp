@@ -61,6 +61,7 @@ std::shared_ptr<MapStringTable> reportTexts() {
     texts->setString(242, InternationalString(u" - level %d "));
     texts->setString(3002, InternationalString(u"Flow"));
     texts->setString(3003, InternationalString(u"Threshold"));
+    texts->setString(3004, InternationalString(u"Sensitivity"));
     return texts;
 }
 
@@ -104,6 +105,7 @@ TEST_F(BadParamsReportTest, KeysThatNameNothingAreReportedAndLeftOut) {
         VParamKey{5, 9, kThreshold},    // no child at sub-address 9
         VParamKey{5, 2},                // ends at the child
         VParamKey{5, 2, 4242},          // the child lacks it
+        VParamKey(kThreshold),          // a child's, but the class has no mandatory children
     };
     AssertionCapture assertions;
     std::vector<VParamKey> withOneGood = unresolved;
@@ -117,6 +119,28 @@ TEST_F(BadParamsReportTest, KeysThatNameNothingAreReportedAndLeftOut) {
     EXPECT_EQ(std::u16string(headingOnly.buildMessage(false)),
               u"The following parameters (for device G0.P0.1.005 Detector) are out of range. "
               u"Please use ORV to correct them:\n\n");
+}
+
+// A class whose elements must have a child of it.
+class MandatoryHeadInfo : public DeviceClassInfo {
+public:
+    MandatoryHeadInfo() : DeviceClassInfo(4102, u"Head", kSensitivity, 3004) {}
+    bool isMandatoryChild() const override { return true; }
+
+    static constexpr std::uint16_t kSensitivity = 1004;
+};
+
+TEST_F(BadParamsReportTest, AParameterOfAMandatoryChildIsFoundThroughTheFirstChild) {
+    const MandatoryHeadInfo headInfo;
+    DeviceClassInfo aspirator(4103, u"Aspirator", kFlow, 3002);
+    aspirator.updateChildrenList({&headInfo});
+    ASSERT_TRUE(aspirator.hasMandatoryChildren());
+    auto device = addressed(aspirator, loopAddress(6));
+    ASSERT_TRUE(device->addChild(loopAddress(6, 1), addressed(headInfo, loopAddress(6, 1))));
+
+    const BuildBadDeviceParamsInterface report(*device, {VParamKey(MandatoryHeadInfo::kSensitivity), VParamKey(kFlow)},
+                                               false);
+    EXPECT_EQ(std::u16string(report.buildMsgForParams()), u"\tSensitivity\n\tFlow\n");
 }
 
 TEST_F(BadParamsReportTest, CorrectingSaysWhatACancelDoes) {
