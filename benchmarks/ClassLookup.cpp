@@ -25,8 +25,12 @@ constexpr int kLookups = 1'000'000;
 constexpr int kFirstTypeId = 100;
 
 // Version v of every class covers the firmware v.0.0 to v.99.0.
-VersionType firstOf(int v) { return version(static_cast<unsigned>(v), 0); }
-VersionType lastOf(int v) { return version(static_cast<unsigned>(v), 99); }
+VersionType firstOf(int v) {
+    return version(static_cast<unsigned>(v), 0);
+}
+VersionType lastOf(int v) {
+    return version(static_cast<unsigned>(v), 99);
+}
 
 struct Key {
     int typeId;
@@ -68,8 +72,8 @@ std::vector<Key> lookupKeys(int spread) {
     std::uniform_int_distribution<int> major(1, kVersionsPerType);
     std::uniform_int_distribution<int> minor(0, spread - 1);
     for (int i = 0; i < kLookups; ++i) {
-        keys.push_back(Key{kFirstTypeId + type(random),
-                           version(static_cast<unsigned>(major(random)), static_cast<unsigned>(minor(random)))});
+        keys.push_back(Key{kFirstTypeId + type(random), version(static_cast<unsigned>(major(random)),
+                                                                static_cast<unsigned>(minor(random)))});
     }
     return keys;
 }
@@ -115,10 +119,11 @@ void printRatios(const orv::bench::RecordingReporter& reporter) {
         const double lookup = reporter.seconds(lookupName);
         const double anchorRate = reporter.counter(anchorName, "items_per_second");
         const double lookupRate = reporter.counter(lookupName, "items_per_second");
-        std::printf("\n%d lookups over %d classes x %d versions, %s firmware per version: getDeviceInfo %.1f ms, "
-                    "unordered_map %.1f ms; ratio %.2f by wall time, %.2f by processor time (goal: within 3)\n",
-                    kLookups, kTypes, kVersionsPerType, spread, lookup * 1e3, anchor * 1e3,
-                    orv::bench::ratio(lookup, anchor), orv::bench::ratio(anchorRate, lookupRate));
+        std::printf(
+            "\n%d lookups over %d classes x %d versions, %s firmware per version: getDeviceInfo %.1f ms, "
+            "unordered_map %.1f ms; ratio %.2f by wall time, %.2f by processor time (goal: within 3)\n",
+            kLookups, kTypes, kVersionsPerType, spread, lookup * 1e3, anchor * 1e3,
+            orv::bench::ratio(lookup, anchor), orv::bench::ratio(anchorRate, lookupRate));
     }
 }
 
@@ -127,4 +132,6 @@ void printRatios(const orv::bench::RecordingReporter& reporter) {
 BENCHMARK(GetDeviceInfo)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnorderedMap_Anchor)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return orv::bench::runAndReport(argc, argv, printRatios); }
+int main(int argc, char** argv) {
+    return orv::bench::runAndReport(argc, argv, printRatios);
+}

@@ -40,7 +40,8 @@ public:
     const ElementClassInfo* findEntry(int typeId, const ClassInfoMap& classes);
     // The class of the version chain of the type id's entry that serves the version (null
     // when none).
-    const ElementClassInfo* findVersion(int typeId, const ElementClassInfo& entry, const VersionType& version);
+    const ElementClassInfo* findVersion(int typeId, const ElementClassInfo& entry,
+                                        const VersionType& version);
 
 private:
     struct RememberedAnswer {

@@ -40,7 +40,8 @@ bool DeviceProductIdRegistry::RegistryOrder::operator()(const DeviceProductId& l
 void DeviceProductIdRegistry::buildHardwareIdMap(const std::vector<const ElementClassInfo*>& devList) {
     for (const ElementClassInfo* info : devList) {
         if (info == nullptr) {
-            VAssertDoAssertion(u"DeviceProductIdRegistry::buildHardwareIdMap", __LINE__, "devList[i] != NULL");
+            VAssertDoAssertion(u"DeviceProductIdRegistry::buildHardwareIdMap", __LINE__,
+                               "devList[i] != NULL");
             continue;
         }
         registerDevice(*info);
@@ -54,10 +55,12 @@ void DeviceProductIdRegistry::registerDevice(const ElementClassInfo& info) {
     }
 }
 
-void DeviceProductIdRegistry::registerDeviceIds(const TypeVer& device, const std::vector<DeviceProductId>& productIds) {
+void DeviceProductIdRegistry::registerDeviceIds(const TypeVer& device,
+                                                const std::vector<DeviceProductId>& productIds) {
     for (const DeviceProductId& id : productIds) {
         if (!id.isValid()) {
-            VAssertDoAssertion(u"DeviceProductIdRegistry::registerDeviceIds", __LINE__, "productIds[i].isValid()");
+            VAssertDoAssertion(u"DeviceProductIdRegistry::registerDeviceIds", __LINE__,
+                               "productIds[i].isValid()");
         }
         const auto [entry, added] = m_productIdMap.try_emplace(id, device);
         if (added) {
@@ -91,8 +94,9 @@ std::vector<TypeVer> DeviceProductIdRegistry::getDeviceType(const DeviceProductI
     return devices;
 }
 
-void DeviceProductIdRegistry::collectMatches(ProductIdMap::const_iterator from, const DeviceProductId& pattern,
-                                             bool withinProductType, std::vector<TypeVer>& devices) const {
+void DeviceProductIdRegistry::collectMatches(ProductIdMap::const_iterator from,
+                                             const DeviceProductId& pattern, bool withinProductType,
+                                             std::vector<TypeVer>& devices) const {
     const int productType = significantProductType(pattern);
     for (auto it = from; it != m_productIdMap.end(); ++it) {
         if (withinProductType && significantProductType(it->first) != productType) {

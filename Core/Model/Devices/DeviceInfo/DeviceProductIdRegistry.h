@@ -52,8 +52,8 @@ private:
     };
     using ProductIdMap = std::map<DeviceProductId, TypeVer, RegistryOrder>;
 
-    void collectMatches(ProductIdMap::const_iterator from, const DeviceProductId& pattern, bool withinProductType,
-                        std::vector<TypeVer>& devices) const;
+    void collectMatches(ProductIdMap::const_iterator from, const DeviceProductId& pattern,
+                        bool withinProductType, std::vector<TypeVer>& devices) const;
 
     ProductIdMap m_productIdMap;
 };

@@ -44,7 +44,8 @@ std::uint16_t SerialNumberManager::smallestFreeId() const {
 void SerialNumberManager::removeSerialNumber(std::uint16_t id) {
     const auto it = m_serialNumbers.find(id);
     if (it == m_serialNumbers.end()) {
-        VAssertDoAssertion(u"SerialNumberManager::removeSerialNumber", __LINE__, "it != m_serialNumbers.end()");
+        VAssertDoAssertion(u"SerialNumberManager::removeSerialNumber", __LINE__,
+                           "it != m_serialNumbers.end()");
         return;
     }
     if (it->second.references <= 0) {

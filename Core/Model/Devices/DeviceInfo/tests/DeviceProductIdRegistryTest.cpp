@@ -18,7 +18,8 @@ const std::string kConflict = "m_productIdMap[productIds[i]].getId() == deviceId
 class HardwareClass : public CatalogueTestClass {
 public:
     HardwareClass(std::uint16_t id, VersionType first, std::vector<DeviceProductId> productIds)
-        : CatalogueTestClass(id, u"Hardware", first, version(255, 255)), m_productIds(std::move(productIds)) {}
+        : CatalogueTestClass(id, u"Hardware", first, version(255, 255)),
+          m_productIds(std::move(productIds)) {}
     std::vector<DeviceProductId> getProductIds() const override { return m_productIds; }
 
 private:
@@ -117,7 +118,8 @@ TEST(DeviceProductIdRegistry, APatternFindsEveryRegisteredVariantInOrder) {
         std::vector<TypeVer> found;
     };
     const std::vector<Case> cases = {
-        {"product type only", DeviceProductId(7, 0, 0, 1),
+        {"product type only",
+         DeviceProductId(7, 0, 0, 1),
          {device(73, 1), device(71, 1), device(74, 1), device(72, 1)}},
         {"type and second", DeviceProductId(7, 2), {device(74, 1), device(72, 1)}},
         {"all three", DeviceProductId(7, 2, 0x80000000u, 7), {device(74, 1)}},
@@ -140,7 +142,8 @@ TEST(DeviceProductIdRegistry, EveryProductCodeFromADeviceAnswersKnownDevicesOrNo
     registry.registerDeviceIds(device(30, 2), {BelcorProductId(0x1235)});
     std::size_t answered = 0;
     for (std::uint32_t code = 0; code <= 0xFFFF; ++code) {
-        const std::vector<TypeVer> found = registry.getDeviceType(BelcorProductId(static_cast<std::uint16_t>(code)));
+        const std::vector<TypeVer> found =
+            registry.getDeviceType(BelcorProductId(static_cast<std::uint16_t>(code)));
         answered += found.size();
         for (const TypeVer& entry : found) {
             EXPECT_EQ(entry.getId(), 30);
@@ -163,8 +166,10 @@ TEST(DeviceProductIdRegistry, ClassesRegisterTheirIdsUnderTheirTypeAndVersion) {
     EXPECT_EQ(registry.size(), 3u);
     const TypeVer detectorType(30, version(2, 1));
     EXPECT_EQ(detector.getTypeAndVersion(), detectorType);
-    EXPECT_EQ(describe(registry.getDeviceType(DeviceProductId(3, 0, 0, 1))), describe({detectorType, detectorType}));
-    EXPECT_EQ(registry.getDeviceType(DeviceProductId(4, 1)), std::vector<TypeVer>{unmonitored.getTypeAndVersion()});
+    EXPECT_EQ(describe(registry.getDeviceType(DeviceProductId(3, 0, 0, 1))),
+              describe({detectorType, detectorType}));
+    EXPECT_EQ(registry.getDeviceType(DeviceProductId(4, 1)),
+              std::vector<TypeVer>{unmonitored.getTypeAndVersion()});
 
     // A monitoring-only product does not accept the class, so its ids are not registered.
     const MonitoringProduct monitoring;
