@@ -10,8 +10,8 @@ using namespace EventCategory;
 
 struct StandardType {
     int id;
-    EventCategory::EventCategory detailed;
-    EventCategory::EventCategory category;
+    ::EventCategory::EventCategory detailed;
+    ::EventCategory::EventCategory category;
     int nameText;
     int abbrevText;
 };
