@@ -48,8 +48,8 @@ TEST_F(EventCategoryListTest, ASubsetMapperKeepsTheGivenCategoriesWithTheirTexts
 
 TEST_F(EventCategoryListTest, PriorityOrdersCategories) {
     struct Case {
-        EventCategory::EventCategory lower;
-        EventCategory::EventCategory higher;
+        ::EventCategory::EventCategory lower;
+        ::EventCategory::EventCategory higher;
         bool isLess;
     };
     const Case cases[] = {
@@ -92,7 +92,7 @@ TEST(EventCategoryLevels, AnalogLevelsGiveDetailedCategories) {
     struct Case {
         int level;
         bool supervisory;
-        EventCategory::EventCategory detailed;
+        ::EventCategory::EventCategory detailed;
     };
     const Case cases[] = {
         {3, false, Fire1}, {4, false, Fire2}, {3, true, Supervisory1}, {4, true, Supervisory2},
@@ -113,7 +113,7 @@ TEST(EventCategoryLevels, GasLevelsGiveTheFirstRowOfTheLevel) {
 
 TEST(EventCategoryLevels, DetailedCategoriesGiveLevelAndMainCategory) {
     struct Case {
-        EventCategory::EventCategory detailed;
+        ::EventCategory::EventCategory detailed;
         int level;
         EventCategory::EventCategory main;
     };

@@ -40,8 +40,8 @@ TEST_F(EventTypeListTest, TheStandardTypesAreHeldInIdOrder) {
         int id;
         const char16_t* name;
         const char16_t* abbrev;
-        EventCategory::EventCategory detailed;
-        EventCategory::EventCategory category;
+        ::EventCategory::EventCategory detailed;
+        ::EventCategory::EventCategory category;
     };
     const Case cases[] = {
         {0, u"  ", u"  ", None, None},
@@ -110,7 +110,7 @@ TEST_F(EventTypeListTest, AMissingNameIsReportedAndTheAbbreviationStandsIn) {
 TEST(EventDesc, ClassifiesByItsCategoryAndOrdersById) {
     ScopedStringTable strings(makeEnglishCoreStringTable());
     struct Case {
-        EventCategory::EventCategory category;
+        ::EventCategory::EventCategory category;
         bool generalAlarm, preAlarm, supervisory, suppressionControl, zoneControl, system, trouble;
     };
     const Case cases[] = {
