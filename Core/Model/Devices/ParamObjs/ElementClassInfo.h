@@ -9,9 +9,9 @@
 #include "Utils/Model/VParam/Objects/OwningPointerList.h"
 #include "Utils/Model/VParam/Objects/ParamAssociation.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
