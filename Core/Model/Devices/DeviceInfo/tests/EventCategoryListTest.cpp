@@ -68,8 +68,8 @@ TEST_F(EventCategoryListTest, PriorityOrdersCategories) {
 
 TEST_F(EventCategoryListTest, ACategoryOutsideTheTableIsReportedAndCountsAsPriorityZero) {
     AssertionCapture asserts;
-    const auto outside = static_cast<EventCategory::EventCategory>(EventCategoryCount);
-    const auto negative = static_cast<EventCategory::EventCategory>(-5);
+    const auto outside = static_cast<::EventCategory::EventCategory>(EventCategoryCount);
+    const auto negative = static_cast<::EventCategory::EventCategory>(-5);
     EXPECT_TRUE(list().isLessThan(outside, Fire1));
     EXPECT_FALSE(list().isLessThan(Notify, negative));
     EXPECT_EQ(asserts.count(), 2U);
@@ -115,21 +115,21 @@ TEST(EventCategoryLevels, DetailedCategoriesGiveLevelAndMainCategory) {
     struct Case {
         ::EventCategory::EventCategory detailed;
         int level;
-        EventCategory::EventCategory main;
+        ::EventCategory::EventCategory main;
     };
     const Case cases[] = {
         {SupervisoryDetailed, 1, Supervisory}, {Humidity, 1, Alarm},     {GasHighAlarm, 2, Alarm},
         {Action, 2, PreAlarm},                 {Analytics, 1, Analytics}, {None, 0, None},
     };
     for (const Case& c : cases) {
-        EventCategory::EventCategory main = Scan;
+        ::EventCategory::EventCategory main = Scan;
         EXPECT_EQ(EventCategoryList::activationLevelFromDetailedCat(c.detailed, &main), c.level) << c.detailed;
         EXPECT_EQ(main, c.main) << c.detailed;
         EXPECT_EQ(EventCategoryList::mainCatFromDetailedCat(c.detailed), c.main) << c.detailed;
     }
     for (const int unknown : {3, 41, 99, -1}) {
-        const auto category = static_cast<EventCategory::EventCategory>(unknown);
-        EventCategory::EventCategory main = Scan;
+        const auto category = static_cast<::EventCategory::EventCategory>(unknown);
+        ::EventCategory::EventCategory main = Scan;
         EXPECT_EQ(EventCategoryList::activationLevelFromDetailedCat(category, &main), -1) << unknown;
         EXPECT_EQ(main, Scan) << unknown;
         EXPECT_EQ(EventCategoryList::mainCatFromDetailedCat(category), None) << unknown;
@@ -138,16 +138,16 @@ TEST(EventCategoryLevels, DetailedCategoriesGiveLevelAndMainCategory) {
 }
 
 TEST(EventCategoryLevels, ActiveEventListCategoriesFoldDetailedOnes) {
-    const std::pair<EventCategory::EventCategory, std::vector<int>> groups[] = {
+    const std::pair<::EventCategory::EventCategory, std::vector<int>> groups[] = {
         {Supervisory, {24, 25, 26}}, {Temperature, {36, 37}}, {Humidity, {39, 40}}, {Fire1, {18}}, {Scan, {41}}};
     for (const auto& [ael, detailed] : groups) {
         EXPECT_EQ(EventCategoryList::detailedCategoriesFromAELCategory(ael), detailed) << ael;
         for (const int category : detailed) {
-            EXPECT_EQ(EventCategoryList::aelCategoryFromDetailedCategory(static_cast<EventCategory::EventCategory>(category)),
+            EXPECT_EQ(EventCategoryList::aelCategoryFromDetailedCategory(static_cast<::EventCategory::EventCategory>(category)),
                       ael)
                 << category;
         }
     }
     // A number from a device that names no category comes back as it is.
-    EXPECT_EQ(EventCategoryList::aelCategoryFromDetailedCategory(static_cast<EventCategory::EventCategory>(77)), 77);
+    EXPECT_EQ(EventCategoryList::aelCategoryFromDetailedCategory(static_cast<::EventCategory::EventCategory>(77)), 77);
 }
