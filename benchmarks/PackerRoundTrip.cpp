@@ -6,6 +6,7 @@
 // hand-written encoder and decoder of the same fields in a plain struct, so the ratio is
 // what the parameters, their lookup, kind tests, range checks and the streams cost.
 #include "BenchmarkReport.h"
+#include "HandWrittenMessage.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerImpl.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
@@ -282,30 +283,9 @@ void PackedMessages_ReceivePart(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessages * kFieldsPerMessage);
 }
 
-struct PlainMessage {
-    std::array<std::uint16_t, 16> counts{};
-    std::array<std::int32_t, 8> levels{};
-    std::array<bool, 8> flags{};
-    std::array<double, 4> values{};
-    std::array<std::string, 4> names;
-};
-
-template <class T>
-void put(std::vector<std::uint8_t>& out, T value) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        out.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i)));
-    }
-}
-
-template <class T>
-T get(const std::uint8_t*& at) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        value |= static_cast<std::uint64_t>(at[i]) << (8 * i);
-    }
-    at += sizeof(T);
-    return static_cast<T>(value);
-}
+using handwritten::PlainMessage;
+using handwritten::get;
+using handwritten::put;
 
 void encode(const PlainMessage& message, std::vector<std::uint8_t>& out) {
     for (const std::uint16_t count : message.counts) {
@@ -351,21 +331,7 @@ void decode(const std::uint8_t*& at, PlainMessage& message) {
 
 void HandWrittenMessages_Anchor(benchmark::State& state) {
     PlainMessage message;
-    for (std::size_t i = 0; i < message.counts.size(); ++i) {
-        message.counts[i] = static_cast<std::uint16_t>(i * 4000);
-    }
-    for (std::size_t i = 0; i < message.levels.size(); ++i) {
-        message.levels[i] = -static_cast<std::int32_t>(i) * 123457;
-    }
-    for (std::size_t i = 0; i < message.flags.size(); ++i) {
-        message.flags[i] = i % 3 == 0;
-    }
-    for (std::size_t i = 0; i < message.values.size(); ++i) {
-        message.values[i] = 1.25 * static_cast<double>(i) - 3.5;
-    }
-    for (std::size_t i = 0; i < message.names.size(); ++i) {
-        message.names[i] = "Detector " + std::string(1, static_cast<char>('A' + i));
-    }
+    handwritten::fillSample(message);
     for (auto _ : state) {
         std::vector<std::uint8_t> output;
         for (int i = 0; i < kMessages; ++i) {

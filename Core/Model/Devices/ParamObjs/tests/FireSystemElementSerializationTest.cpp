@@ -7,6 +7,7 @@
 #include "Core/Model/Devices/ParamObjs/tests/TestElements.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerImpl.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
+#include "Core/Model/Devices/Serialization/MessagePacker/tests/WordPacker.h"
 #include "Core/Model/Devices/Serialization/PacketHdr.h"
 #include "Core/Model/Devices/Serialization/SimplePacketFramer.h"
 #include "Utils/Model/Streams/RecvStream.h"
@@ -31,42 +32,6 @@ constexpr std::uint16_t kFlow = 1003;    // 0 to 60000
 
 using Errors = FireSystemElement::DeserializationErrors;
 
-// A message of one unsigned 16-bit field holding one parameter.
-class WordPacker : public MessagePackerImpl {
-public:
-    WordPacker(std::int32_t packetId, std::uint16_t paramId) : MessagePackerImpl(packetId), m_paramId(paramId) {}
-    const std::int32_t* getParameters(int& count) const override {
-        count = 0;
-        return nullptr;
-    }
-
-protected:
-    void doBuildAndSend(int /*index*/, SendStream& stream, const ParamObject& object) const override {
-        const AbstractParam& param = *object.getParam(m_paramId);
-        const std::optional<std::int32_t> value = intFromData(param, 2, "unsigned short");
-        if (!value) {
-            refuseParams({&param.getAbsParamInfo()});
-        }
-        stream << static_cast<std::uint16_t>(*value);
-    }
-    bool doReceiveAndExtract(RecvStream& stream, ParamObject& object,
-                             std::vector<const AbstractParamInfo*>& badParams) const override {
-        std::uint16_t field = 0;
-        try {
-            stream >> field;
-        } catch (const RecvStreamException&) {
-            return false;
-        }
-        AbstractParam& param = *object.getEditableParam(m_paramId);
-        if (!dataFromInt(param, field)) {
-            badParams.push_back(&param.getAbsParamInfo());
-        }
-        return true;
-    }
-
-private:
-    std::uint16_t m_paramId;
-};
 
 // A message of several records: it carries the index it was built for, read back into kRecord.
 class RecordPacker : public MessagePackerImpl {

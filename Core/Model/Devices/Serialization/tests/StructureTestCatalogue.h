@@ -12,6 +12,7 @@
 #include "Core/Model/Devices/ParamObjs/LogicalNode.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerImpl.h"
 #include "Core/Model/Devices/Serialization/MessagePacker/MessagePackerRegistry.h"
+#include "Core/Model/Devices/Serialization/MessagePacker/tests/WordPacker.h"
 #include "Core/Model/ViewModels/DefaultElementModelInfo.h"
 #include "Utils/Model/Streams/RecvStream.h"
 #include "Utils/Model/Streams/RecvStreamException.h"
@@ -48,37 +49,9 @@ constexpr int kPanelNetworkType = 32001;          // a network type written with
 constexpr int kSiteType = 30000;
 
 // Writes one integer parameter as an unsigned 16-bit field.
-class LevelPacker : public MessagePackerImpl {
+class LevelPacker : public WordPacker {
 public:
-    LevelPacker() : MessagePackerImpl(kLevelMessage) {}
-    const std::int32_t* getParameters(int& count) const override {
-        count = 0;
-        return nullptr;
-    }
-
-protected:
-    void doBuildAndSend(int /*index*/, SendStream& stream, const ParamObject& object) const override {
-        const AbstractParam& param = *object.getParam(kLevelParam);
-        const std::optional<std::int32_t> value = intFromData(param, 2, "unsigned short");
-        if (!value) {
-            refuseParams({&param.getAbsParamInfo()});
-        }
-        stream << static_cast<std::uint16_t>(*value);
-    }
-    bool doReceiveAndExtract(RecvStream& stream, ParamObject& object,
-                             std::vector<const AbstractParamInfo*>& badParams) const override {
-        std::uint16_t field = 0;
-        try {
-            stream >> field;
-        } catch (const RecvStreamException&) {
-            return false;
-        }
-        AbstractParam& param = *object.getEditableParam(kLevelParam);
-        if (!dataFromInt(param, field)) {
-            badParams.push_back(&param.getAbsParamInfo());
-        }
-        return true;
-    }
+    LevelPacker() : WordPacker(kLevelMessage, kLevelParam) {}
 };
 
 // Writes a logical node's site abbreviation.
