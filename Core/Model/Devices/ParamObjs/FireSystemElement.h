@@ -81,6 +81,9 @@ public:
     // Whether the system opens connections to this element itself (a device family's
     // networks and standalone devices say so).
     virtual bool doesSupportConnection() const { return false; }
+    // Whether the element shows its parent device's serial number as its own: a part that
+    // its container makes with itself (a mandatory child) has no number of its own.
+    virtual bool displayParentsSerialNumber() const;
     // The element at that address anywhere in the tree, searched from this element: a
     // relative address (whose highest level lies inside this element's levels) is first
     // completed from this element's address. Null for an empty or unknown address.

@@ -139,3 +139,7 @@ void FireSystemElement::deserializeLinks(bool flag) {
         child->deserializeLinks(flag);
     }
 }
+
+bool FireSystemElement::displayParentsSerialNumber() const {
+    return getClassInfo().isMandatoryChild();
+}

@@ -1,7 +1,6 @@
 #include "Core/Model/Devices/Serialization/PeltaSerialNumberExtractor.h"
 
 #include "Core/Model/Devices/ParamObjs/DeviceDesc.h"
-#include "Core/Model/Devices/ParamObjs/ElementClassInfo.h"
 #include "Core/Model/Devices/ParamObjs/FireSystemElement.h"
 #include "Utils/Model/Base/VAssert.h"
 #include "Utils/Model/VParam/IntegerParam.h"
@@ -10,11 +9,6 @@
 namespace {
 
 constexpr std::uint16_t kSerialNumberParam = 1001;
-
-// An element shows its parent's number when it is a mandatory child of its class.
-bool displaysParentsSerialNumber(const FireSystemElement& element) {
-    return element.getClassInfo().isMandatoryChild();
-}
 
 // Stores n, or empties the parameter for 0. Empty is reached through a value so that the
 // change is a change even when the parameter held 0 before.
@@ -31,7 +25,7 @@ void storeSerialNumber(Param& param, Value n) {
 }  // namespace
 
 int PeltaSerialNumberExtractor::getDeviceSerialNumber(const FireSystemElement& element) {
-    if (displaysParentsSerialNumber(element)) {
+    if (element.displayParentsSerialNumber()) {
         const FireSystemElement* parent = element.getParentDevice();
         return parent != nullptr ? static_cast<int>(DeviceDesc::getSerialNumber(*parent)) : 0;
     }
