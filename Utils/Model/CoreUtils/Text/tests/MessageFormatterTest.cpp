@@ -169,4 +169,29 @@ TEST(StringTableTest, NewestTableWinsAndMissingNumbersGiveTheEmptyText) {
     EXPECT_FALSE(findStringResource(99999).has_value());
 }
 
+// Texts the command descriptors and the out-of-range parameter report load by number.
+TEST(StringTableTest, EnglishCoreTableHoldsTheCommandAndParameterReportTexts) {
+    ScopedStringTable english(makeEnglishCoreStringTable());
+    const struct {
+        std::int32_t id;
+        const char16_t* text;
+    } cases[] = {
+        {242, u" - level %d "},
+        {483, u"Disable"},
+        {584, u"Set system date and time"},
+        {1020, u"Enable"},
+        {1031, u"The following parameters (for device %s) are out of range and will now be set to valid values.\n"},
+        {1067, u"Cancelling the changes will leave the device unchanged but will drop the connection.\n"},
+        {1068, u"Cancelling the changes will leave the device in an invalid state. You must correct these invalid "
+               u"parameters as soon as possible.\n"},
+        {1069, u"The property pages will first be displayed.\n If you accept the changes then the corrected values will "
+               u"be sent to the device.\n"},
+        {1100, u"The following parameters (for device %s) are out of range. Please use ORV to correct them:\n\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(InternationalString(c.text), loadStringFromResourceId(c.id));
+    }
+}
+
 }  // namespace
