@@ -2,7 +2,6 @@
 #include "Core/Model/Devices/ParamObjs/tests/TestElements.h"
 #include "Utils/Model/CoreUtils/Text/StringTable.h"
 #include "Utils/Model/VParam/Objects/AddressParam.h"
-#include "Utils/Model/VParam/Objects/AddressParamInfo.h"
 #include "Utils/Model/VParam/tests/AssertionCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +14,11 @@ namespace {
 constexpr std::uint16_t kFlow = 1002;
 constexpr std::uint16_t kThreshold = 1003;
 
-// A device with an address and a flow parameter, taking sensors as children.
+// A device with a flow parameter beside the standard address, taking sensors as children.
 class DeviceClassInfo : public ElementClassInfo {
 public:
     DeviceClassInfo(std::uint16_t id, const char16_t* name, std::uint16_t paramId, int paramNameId)
         : ElementClassInfo(InternationalString(name), id, VersionType(), VersionType()) {
-        appendParameter(std::make_unique<AddressParamInfo>(501, 0, 0, u"Address", false, false));
         appendParameter(std::make_unique<IntegerParamInfo>(paramId, 0, paramNameId, 0, u"P", false, false, 0, 100));
         setup();
     }
@@ -43,7 +41,7 @@ AddressType loopAddress(std::uint32_t device, std::uint16_t subDevice = 0) {
 std::unique_ptr<FireSystemElement> addressed(const ElementClassInfo& info, const AddressType& address) {
     std::unique_ptr<FireSystemElement> element = info.createElement();
     element->setAddress(address);
-    dynamic_cast<AddressParam&>(*element->getEditableParam(501)).setAddress(address);
+    dynamic_cast<AddressParam&>(*element->getEditableParam(ElementClassInfo::AddressParamId)).setAddress(address);
     return element;
 }
 
@@ -79,6 +77,14 @@ protected:
     const DeviceClassInfo m_sensorInfo{4101, u"Sensor", kThreshold, 3003};
     std::unique_ptr<FireSystemElement> m_device;
 };
+
+// The address is the element class's own parameter: a test class declaring it again is a duplicate.
+TEST(BadParamsReportClassesTest, SetUpWithoutADuplicateParameter) {
+    AssertionCapture assertions;
+    const DeviceClassInfo info{4100, u"Detector", kFlow, 3002};
+    EXPECT_EQ(assertions.reports(), std::vector<std::string>{});
+    EXPECT_NE(info.getParamInfoById(ElementClassInfo::AddressParamId), nullptr);
+}
 
 TEST_F(BadParamsReportTest, EachKindOfKeyGivesItsLine) {
     struct Case {

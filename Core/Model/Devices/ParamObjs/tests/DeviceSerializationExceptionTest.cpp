@@ -3,17 +3,19 @@
 #include "Core/Model/Devices/ParamObjs/UnexpectedDeviceException.h"
 #include "Core/Model/Devices/ParamObjs/tests/TestElements.h"
 #include "Utils/Model/VParam/Objects/AddressParam.h"
-#include "Utils/Model/VParam/Objects/AddressParamInfo.h"
+#include "Utils/Model/VParam/tests/AssertionCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-// A detector of type 40, version 1.02.03, whose address parameter 501 the test sets.
+// A detector of type 40, version 1.02.03, whose standard address parameter the test sets.
 class AddressedClassInfo : public ElementClassInfo {
 public:
     AddressedClassInfo() : ElementClassInfo(InternationalString(u"Detector"), 40, VersionType(1, 2, 3), VersionType(1, 2, 3)) {
-        appendParameter(std::make_unique<AddressParamInfo>(501, 0, 0, u"Address", false, false));
         setup();
     }
     const char16_t* getSerializationName() const override { return getName(); }
@@ -31,12 +33,20 @@ AddressType loopDevice(std::uint32_t loop, std::uint32_t device) {
 std::unique_ptr<FireSystemElement> addressedDetector(const AddressedClassInfo& info, const AddressType& address) {
     std::unique_ptr<FireSystemElement> element = info.createElement();
     element->setAddress(address);
-    dynamic_cast<AddressParam&>(*element->getEditableParam(501)).setAddress(address);
+    dynamic_cast<AddressParam&>(*element->getEditableParam(ElementClassInfo::AddressParamId)).setAddress(address);
     return element;
 }
 
 bool endsWith(const InternationalString& text, std::u16string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The address parameter is the element class's own: a class declaring it again is a duplicate.
+TEST(DeviceSerializationExceptionTest, TheTestClassSetsUpWithoutADuplicateParameter) {
+    AssertionCapture assertions;
+    const AddressedClassInfo info;
+    EXPECT_EQ(assertions.reports(), std::vector<std::string>{});
+    EXPECT_NE(info.getParamInfoById(ElementClassInfo::AddressParamId), nullptr);
 }
 
 TEST(DeviceSerializationExceptionTest, TheMessageNamesAddressTypeVersionAndOptionallyTheCommand) {
@@ -77,7 +87,7 @@ TEST(DeviceSerializationExceptionTest, AnElementWithoutAddressParameterHasNoAddr
 TEST(DeviceSerializationExceptionTest, TheElementsAddressIsShownWholeWhateverItsParametersBaseLevel) {
     const AddressedClassInfo info;
     const std::unique_ptr<FireSystemElement> element = addressedDetector(info, loopDevice(3, 17));
-    auto& param = dynamic_cast<AddressParam&>(*element->getEditableParam(501));
+    auto& param = dynamic_cast<AddressParam&>(*element->getEditableParam(ElementClassInfo::AddressParamId));
     const InternationalString whole = BaseDeviceSerializationException::getAddressString(*element);
     EXPECT_EQ(whole, AddressParam::stringFromAddressType(loopDevice(3, 17), false));
     param.setBaseLevel(2);

@@ -23,7 +23,6 @@
 #include "Utils/Model/VParam/Kinds/StringParamInfo.h"
 #include "Utils/Model/VParam/Objects/SiteAddressManager.h"
 #include "Utils/Model/VParam/Time/VersionParam.h"
-#include "Utils/Model/VParam/Time/VersionParamInfo.h"
 
 #include <memory>
 #include <optional>
@@ -33,7 +32,8 @@
 namespace structure_test {
 
 constexpr std::uint16_t kLevelParam = 1001;        // 0 to 60000
-constexpr std::uint16_t kFirmwareParam = 508;
+// Every element class declares the device version itself; the tests set it as the firmware.
+constexpr std::uint16_t kFirmwareParam = ElementClassInfo::DeviceVersionParamId;
 constexpr std::uint16_t kLevelMessage = 6001;      // kLevelParam as one 16-bit field
 constexpr std::uint16_t kSiteMessage = 6002;       // the site abbreviation as a counted text
 
@@ -137,7 +137,6 @@ public:
                            spec.lastVersion),
           m_spec(std::move(spec)) {
         setContainerType(m_spec.containerId);
-        appendParameter(std::make_unique<VersionParamInfo>(kFirmwareParam, 0, 0, u"Firmware", false, false));
         appendParameter(std::make_unique<IntegerParamInfo>(kLevelParam, 0, 0, 0, u"Level", false, false, 0, 60000));
     }
     const char16_t* getSerializationName() const override { return getName(); }
@@ -166,9 +165,6 @@ class SiteClass : public ElementClassInfo {
 public:
     SiteClass() : ElementClassInfo(InternationalString(u"Site"), kSiteType, VersionType(), VersionType()) {
         setContainerType(kSiteType);  // sites hold sites
-        appendParameter(std::make_unique<VersionParamInfo>(kFirmwareParam, 0, 0, u"Firmware", false, false));
-        appendParameter(std::make_unique<StringParamInfo>(LogicalNode::NameParamId, u"Name", 0, u"Name", false, false,
-                                                          0, 40, nullptr));
         appendParameter(std::make_unique<StringParamInfo>(LogicalNode::SiteAbbrevParamId, u"Abbreviation", 0,
                                                           u"Abbreviation", false, false, 0, 4, nullptr));
     }
