@@ -1,9 +1,8 @@
-#include "Utils/Model/SStorage/tests/OlefileListing.h"
-
 #include "Utils/Model/SStorage/SSRecvStream.h"
 #include "Utils/Model/SStorage/SSSendStream.h"
 #include "Utils/Model/SStorage/SStorageFile.h"
 
+#include "testsupport/OlefileListing.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "Utils/Model/SStorage/tests/CfbFixture.h"
-#include "Utils/Model/SStorage/tests/OlefileListing.h"
 
 #include "Utils/Model/SStorage/CfbEntry.h"
 #include "Utils/Model/SStorage/CfbReader.h"
 #include "Utils/Model/SStorage/CfbWriter.h"
 
+#include "testsupport/OlefileListing.h"
 #include "testsupport/TempDir.h"
 
 #include <gmock/gmock.h>

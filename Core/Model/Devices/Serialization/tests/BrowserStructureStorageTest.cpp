@@ -12,7 +12,7 @@
 #include "Utils/Model/SStorage/SSOpenFile.h"
 #include "Utils/Model/SStorage/SSRecvStream.h"
 #include "Utils/Model/SStorage/SStorageFile.h"
-#include "Utils/Model/SStorage/tests/OlefileListing.h"
+#include "testsupport/OlefileListing.h"
 #include "testsupport/TempDir.h"
 
 #include <gtest/gtest.h>

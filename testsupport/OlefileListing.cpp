@@ -1,4 +1,4 @@
-#include "Utils/Model/SStorage/tests/OlefileListing.h"
+#include "testsupport/OlefileListing.h"
 
 #include "testsupport/TempDir.h"
 
