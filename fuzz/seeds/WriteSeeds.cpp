@@ -497,6 +497,42 @@ void writeXMLDocuments(const fs::path& folder) {
     writeBytes(folder / "nested-one-line.xml", bytes);
 }
 
+// Design-tool projects: one detector of four pipes with every threshold kind, and one of two
+// pipes under an interface that shows all thresholds, with a threshold of an unknown type.
+void writeDetectorInstallations(const fs::path& folder) {
+    XMLNode project(u"project");
+    XMLNode& full = project.addChildNode(std::make_unique<XMLNode>(u"detectorinstallation"));
+    full.setAttribute(u"name", u"4711");
+    full.setAttribute(u"firethreshold", u"2.0");
+    full.setAttribute(u"aspiratorspeed", u"3");
+    for (int pipe = 0; pipe < 4; ++pipe) {
+        full.addChildNode(std::make_unique<XMLNode>(u"pipe"));
+    }
+    for (const char16_t* type : {u"1", u"2", u"3", u"4"}) {
+        XMLNode& threshold = full.addChildNode(std::make_unique<XMLNode>(u"threshold"));
+        threshold.setAttribute(u"type", type);
+        threshold.setAttribute(u"sensitivity.displaythreshold", u"1");
+        threshold.setAttribute(u"sensitivity.detectorthresholdsetting", u"0.5");
+    }
+    Bytes bytes;
+    XMLWriter::write(&project, bytes, true, true);
+    writeBytes(folder / "four-pipes-all-thresholds.xml", bytes);
+
+    XMLNode site(u"project");
+    site.setAttribute(u"interface", u"0");
+    XMLNode& small = site.addChildNode(std::make_unique<XMLNode>(u"detectorinstallation"));
+    small.setAttribute(u"name", u"12");
+    small.setAttribute(u"firethreshold", u"40");
+    small.addChildNode(std::make_unique<XMLNode>(u"pipe"));
+    small.addChildNode(std::make_unique<XMLNode>(u"pipe"));
+    XMLNode& unknown = small.addChildNode(std::make_unique<XMLNode>(u"threshold"));
+    unknown.setAttribute(u"type", u"5");
+    unknown.setAttribute(u"sensitivity.displaythreshold", u"0");
+    unknown.setAttribute(u"sensitivity.detectorthresholdsetting", u"7");
+    XMLWriter::write(&site, bytes, false, false);
+    writeBytes(folder / "two-pipes-interface.xml", bytes);
+}
+
 // Language tables as a translator writes them (the program only reads them): a full record
 // with escapes in the texts, and the same with a byte-order mark and CRLF line ends.
 void writeLanguageTables(const fs::path& folder) {
@@ -1065,7 +1101,7 @@ int main(int argc, char** argv) {
         {"LocaleFormats", writeLocaleFormats}, {"Utf8Text", writeUtf8Texts},
         {"MessageFormat", writeMessageFormats}, {"EventRecords", writeEventRecords},
         {"ConfigStream", writeConfigStreams},
-        {"ConfigFile", writeConfigFiles}};
+        {"ConfigFile", writeConfigFiles}, {"DetectorInstallation", writeDetectorInstallations}};
     const char* writing = "";
     try {
         for (const auto& [name, write] : writers) {
