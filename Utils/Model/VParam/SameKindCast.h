@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <type_traits>
 #include <typeinfo>
 
@@ -52,4 +53,28 @@ Param* kindCast(Base& object) {
         return static_cast<Param*>(&object);
     }
     return dynamic_cast<Param*>(&object);
+}
+
+// dynamic_cast<Kind*>(param) for callers that ask the same few parameters of the same few
+// classes for one kind over and over (every event record read fills the same parameters).
+// The last class seen to be a Kind is remembered per Kind, and a parameter of exactly that
+// class is converted directly, so derived classes (an address parameter asked for as its
+// base) gain too. A class is remembered only once a cast has shown it to be a Kind at the
+// same address the direct conversion gives; anything else takes the cast, so the answer
+// is the cast's in every case.
+template <class Kind, class Param>
+Kind* rememberedKindCast(Param* param) {
+    if (param == nullptr) {
+        return nullptr;
+    }
+    static std::atomic<const std::type_info*> lastKindClass{nullptr};
+    const std::type_info* paramClass = &typeid(*param);
+    if (paramClass == lastKindClass.load(std::memory_order_relaxed)) {
+        return static_cast<Kind*>(param);
+    }
+    Kind* kind = dynamic_cast<Kind*>(param);
+    if (kind != nullptr && kind == static_cast<Kind*>(param)) {
+        lastKindClass.store(paramClass, std::memory_order_relaxed);
+    }
+    return kind;
 }

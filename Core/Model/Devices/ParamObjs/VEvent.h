@@ -5,11 +5,10 @@
 #include "Utils/Model/Base/TimeType.h"
 #include "Utils/Model/VParam/Objects/AddressType.h"
 #include "Utils/Model/VParam/Objects/ParamObject.h"
+#include "Utils/Model/VParam/SameKindCast.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 class StringMapper;
@@ -39,14 +38,14 @@ public:
     void setup(ParamObjectFactory* factory) override;
 
     // The parameter of the id as that kind of parameter, or null when the event has none of
-    // that kind: what dynamic_cast answers, only cheaper (see paramAs).
+    // that kind: what dynamic_cast answers, only cheaper (see rememberedKindCast).
     template <class Kind>
     Kind* getEditableParamAs(std::uint16_t id) {
-        return paramAs<Kind>(getEditableParam(id));
+        return rememberedKindCast<Kind>(getEditableParam(id));
     }
     template <class Kind>
     const Kind* getParamAs(std::uint16_t id) const {
-        return paramAs<const Kind>(getParam(id));
+        return rememberedKindCast<const Kind>(getParam(id));
     }
 
     // The descriptor of the event's kind, or null for a class that is no event descriptor.
@@ -112,30 +111,6 @@ public:
     virtual bool canBeCleared() const;
 
 private:
-    // dynamic_cast<Kind*>(param). Every record read fills the same few parameters of the
-    // same few classes, and the cast, a walk of the class hierarchy that compares type
-    // names, cost more than the rest of filling them; so the last class seen to be a Kind
-    // is remembered, and a parameter of exactly that class is converted directly. A class
-    // is remembered only once a cast has shown it to be a Kind at the same address the
-    // direct conversion gives, and anything else takes the cast, so the answer is the
-    // cast's in every case.
-    template <class Kind, class Param>
-    static Kind* paramAs(Param* param) {
-        if (param == nullptr) {
-            return nullptr;
-        }
-        static std::atomic<const std::type_info*> lastKindClass{nullptr};
-        const std::type_info* paramClass = &typeid(*param);
-        if (paramClass == lastKindClass.load(std::memory_order_relaxed)) {
-            return static_cast<Kind*>(param);
-        }
-        Kind* kind = dynamic_cast<Kind*>(param);
-        if (kind != nullptr && kind == static_cast<Kind*>(param)) {
-            lastKindClass.store(paramClass, std::memory_order_relaxed);
-        }
-        return kind;
-    }
-
     bool isFlagSet(std::uint16_t id, bool defaultValue) const;
     // The integer parameter of the id as a category, or None after reporting `expression`.
     EventCategory::EventCategory readCategory(std::uint16_t id, const char16_t* function) const;
